@@ -8,12 +8,11 @@ namespace quillet {
 
 const std::array<std::string_view, kDefineNameCount> kDefaultDefineNames = {
     // variables 0-26
-    "room_no", "prev_room_no", "ego_edge_code", "score", "object_touching_edge",
-    "object_edge_code", "ego_dir", "max_score", "free_memory", "unknown_word_no", "cycle_delay",
-    "clock_seconds", "clock_minutes", "clock_hours", "clock_days", "joystick_sensitivity",
-    "ego_view_no", "error_code", "error_information", "key_pressed", "computer_type",
-    "window_close_time", "sound_type", "sound_volume", "v24", "selected_inventory_item",
-    "video_mode",
+    "room_no", "prev_room_no", "ego_edge_code", "score", "object_touching_edge", "object_edge_code",
+    "ego_dir", "max_score", "free_memory", "unknown_word_no", "cycle_delay", "clock_seconds",
+    "clock_minutes", "clock_hours", "clock_days", "joystick_sensitivity", "ego_view_no",
+    "error_code", "error_information", "key_pressed", "computer_type", "window_close_time",
+    "sound_type", "sound_volume", "v24", "selected_inventory_item", "video_mode",
     // flags 0-15 ("input_recieved" is the customary spelling in AGI definitions files)
     "ego_on_water", "ego_hidden", "input_recieved", "ego_touching_signal_line", "input_parsed",
     "new_room", "game_restarted", "script_buffer_blocked", "joystick_sensitivity_set", "sound_on",
@@ -22,9 +21,9 @@ const std::array<std::string_view, kDefineNameCount> kDefaultDefineNames = {
     // string 0
     "prompt_char",
     // constants 0-18: edge codes, directions, video modes
-    "no_edge", "horizon_edge", "right_edge", "bottom_edge", "left_edge", "stopped", "up",
-    "upright", "right", "downright", "down", "downleft", "left", "upleft", "CGA", "RGB",
-    "Hercules", "EGA", "VGA",
+    "no_edge", "horizon_edge", "right_edge", "bottom_edge", "left_edge", "stopped", "up", "upright",
+    "right", "downright", "down", "downleft", "left", "upleft", "CGA", "RGB", "Hercules", "EGA",
+    "VGA",
     // object 0
     "ego"};
 

@@ -34,7 +34,9 @@ class LineReader {
   std::string_view rest_;
 };
 
-bool IsHeaderSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+bool IsHeaderSeparator(char c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
 
 // The header line is taken with room for as many characters as a name line.
 bool IsHeader(std::string_view line) {

@@ -55,8 +55,8 @@ struct EdgeControls {
 struct EntryLookControls {
   DescriptionText EntryMessage;
   DescriptionText LookMessage;
-  std::int32_t EntryMessageNumber = kNone;  // set by the compiled logic writer only
-  std::int32_t LookMessageNumber = kNone;   // set by the compiled logic writer only
+  std::int32_t EntryMessageNumber = kNone;             // set by the compiled logic writer only
+  std::int32_t LookMessageNumber = kNone;              // set by the compiled logic writer only
   std::int32_t LookWordGroup = kDefaultLookWordGroup;  // kept between runs
 
   void CopyFrom(const EntryLookControls& other) { *this = other; }

@@ -9,18 +9,21 @@ namespace quillet {
 
 // HeaderCommentStyle values.
 enum HeaderCommentStyleValue : std::int32_t {
-  kHeaderBoundedBySlashes = 0,  // "Bounded by //////////"
-  kHeaderBoundedBySlashStar = 1,  // "Bounded by /* */"
+  kHeaderBoundedBySlashes = 0,          // "Bounded by //////////"
+  kHeaderBoundedBySlashStar = 1,        // "Bounded by /* */"
   kHeaderBoundedBySlashesAndStars = 2,  // "Bounded by // *******"
-  kHeaderEachLineSlashes = 3,  // "Start each line with //"
-  kHeaderEachLineBracket = 4,  // "Start each line with ["
-  kHeaderEachLineSlashStar = 5,  // "Enclose each line with /* */"
-  kHeaderOneLine = 6,  // "One line"
+  kHeaderEachLineSlashes = 3,           // "Start each line with //"
+  kHeaderEachLineBracket = 4,           // "Start each line with ["
+  kHeaderEachLineSlashStar = 5,         // "Enclose each line with /* */"
+  kHeaderOneLine = 6,                   // "One line"
 };
 inline constexpr std::array<std::string_view, 7> kHeaderCommentStyleLabels = {
-    "Bounded by //////////",   "Bounded by /* */",
-    "Bounded by // *******",   "Start each line with //",
-    "Start each line with [",  "Enclose each line with /* */",
+    "Bounded by //////////",
+    "Bounded by /* */",
+    "Bounded by // *******",
+    "Start each line with //",
+    "Start each line with [",
+    "Enclose each line with /* */",
     "One line"};
 
 // OneLineCommentStyle values.
@@ -89,10 +92,8 @@ inline constexpr std::array<OptionField, 18> kOptionFields = {{
     {"GenerateHeader", &GeneratorOptions::GenerateHeader, OptionKind::Flag, 0, 1},
     {"GenerateSource", &GeneratorOptions::GenerateSource, OptionKind::Flag, 0, 1},
     {"GenerateTODOComments", &GeneratorOptions::GenerateTODOComments, OptionKind::Flag, 0, 1},
-    {"GenerateVerboseComments", &GeneratorOptions::GenerateVerboseComments, OptionKind::Flag, 0,
-     1},
-    {"GenerateWarningComments", &GeneratorOptions::GenerateWarningComments, OptionKind::Flag, 0,
-     1},
+    {"GenerateVerboseComments", &GeneratorOptions::GenerateVerboseComments, OptionKind::Flag, 0, 1},
+    {"GenerateWarningComments", &GeneratorOptions::GenerateWarningComments, OptionKind::Flag, 0, 1},
     {"UseDefineNames", &GeneratorOptions::UseDefineNames, OptionKind::Flag, 0, 1},
     {"WriteToClipboard", &GeneratorOptions::WriteToClipboard, OptionKind::Flag, 0, 1},
     {"WriteToFile", &GeneratorOptions::WriteToFile, OptionKind::Flag, 0, 1},
@@ -102,8 +103,7 @@ inline constexpr std::array<OptionField, 18> kOptionFields = {{
     {"IndenterCount", &GeneratorOptions::IndenterCount, OptionKind::Number, 0, kNoUpperLimit},
     {"OneLineCommentStyle", &GeneratorOptions::OneLineCommentStyle, OptionKind::Number, 0, 2},
     {"TabsOrSpaces", &GeneratorOptions::TabsOrSpaces, OptionKind::Number, 0, 1},
-    {"UnescapedQuoteResponse", &GeneratorOptions::UnescapedQuoteResponse, OptionKind::Number, 0,
-     2},
+    {"UnescapedQuoteResponse", &GeneratorOptions::UnescapedQuoteResponse, OptionKind::Number, 0, 2},
 }};
 
 // The table entry of a saved value name, or nullptr.

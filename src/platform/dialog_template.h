@@ -58,10 +58,10 @@ struct ControlTemplate {
 
 // Window styles of a dialog.
 enum DialogStyle : std::uint32_t {
-  kModalFrame = 0,            // a modal dialog with caption and close box
-  kMinimizeBox = 1u << 0,     // the main window can be minimised
-  kSystemMenu = 1u << 1,      // has a system menu
-  kPropertyPage = 1u << 2,    // a page of a property sheet: no caption of its own
+  kModalFrame = 0,          // a modal dialog with caption and close box
+  kMinimizeBox = 1u << 0,   // the main window can be minimised
+  kSystemMenu = 1u << 1,    // has a system menu
+  kPropertyPage = 1u << 2,  // a page of a property sheet: no caption of its own
 };
 
 // A whole dialog: its number, caption, font, size in dialog units and controls in tab order.
