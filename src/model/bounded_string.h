@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ class BoundedString {
 
   friend bool operator==(const BoundedString& a, const BoundedString& b) = default;
   friend bool operator==(const BoundedString& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const BoundedString& a, const char* b) { return a.text_ == b; }
+  friend bool operator==(const BoundedString& a, const std::string& b) { return a.text_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, const BoundedString& text) {
+    return out << '"' << text.text_ << '"';
+  }
 
  private:
   std::string text_;
