@@ -226,11 +226,12 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
         }
         TableReader reader(*table, name, parent.FileName(), parent.Errors());
         EgoPositionItem item;
-        const bool ok =
-            ReadPosition(reader, *table, "FromRoom", item.FromRoom, kFromRoomRangeMessage) &
-            ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage) &
-            ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
-        if (ok) {
+        // Each key is checked even after a failed one, so that every problem is reported.
+        const bool fromOk =
+            ReadPosition(reader, *table, "FromRoom", item.FromRoom, kFromRoomRangeMessage);
+        const bool xOk = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage);
+        const bool yOk = ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
+        if (fromOk && xOk && yOk) {
           list.Add(item);
         }
       }
@@ -239,9 +240,9 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
   if (const toml::table* table = parent.Table("AnyOtherRoom")) {
     TableReader reader(*table, "AnyOtherRoom", parent.FileName(), parent.Errors());
     EgoPositionItem item{kNone, 0, 0};
-    const bool ok = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage) &
-                    ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
-    if (ok) {
+    const bool xOk = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage);
+    const bool yOk = ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
+    if (xOk && yOk) {
       list.SetAnyOther(item);
     }
   }
