@@ -17,7 +17,7 @@ enum class ControlKind {
   GroupBox,       // a frame with a caption
   EtchedLine,     // a horizontal etched line
   EtchedFrame,    // an etched rectangle
-  DropDownList,   // a drop-down list the user cannot type into
+  DropDownList,   // a drop-down list the user cannot type into; Height is the closed box's
   ListBox,        // a list box
   Icon,           // an icon picture (Text holds the icon resource number as digits)
 };
@@ -35,10 +35,11 @@ enum ControlStyle : std::uint32_t {
   kRight = 1u << 7,        // label text right-aligned
   kNotify = 1u << 8,       // list box tells its owner of selection changes and double clicks
   kSorted = 1u << 9,       // list keeps its items sorted
-  kVScroll = 1u << 10,     // list shows a vertical scroll bar
+  kVScroll = 1u << 10,     // list or multi-line edit shows a vertical scroll bar
   kMultiline = 1u << 11,   // edit holds several lines (the comment sample)
   kFixedPitch = 1u << 12,  // drawn in the fixed-pitch dialog font (the comment sample)
   kHidden = 1u << 13,      // starts hidden
+  kSunken = 1u << 14,      // drawn with a thin sunken edge (a label showing a value, the sample)
 };
 
 inline constexpr int kUnaddressedControl = -1;  // labels and lines the code never addresses
