@@ -12,8 +12,8 @@
 
 namespace quillet {
 
-// An AGI resource is at most this long: the interpreter's resource directory and volume headers
-// hold its length in 16 bits.
+// An AGI resource is at most this long: the header in front of each resource in a volume file
+// holds its length in 16 bits.
 inline constexpr std::size_t kMaxLogicResourceBytes = 65535;
 
 inline constexpr std::string_view kCompiledLogicErrorCaption = "error";
