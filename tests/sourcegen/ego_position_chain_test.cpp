@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,30 @@ std::string PlainChain(const RoomDescription& room, bool verbose = false) {
   return Chain(room, options, MakePlainDefineNameTable());
 }
 
+// A room whose chain has the first-room entry or not, the given room items, and the
+// any-other-room entry or not. (A plain array keeps the cases trivially copyable.)
 struct ChainRoom {
-  bool FirstRoom = false;
-  std::vector<EgoPositionItem> Items;
-  bool AnyOther = false;
+  bool FirstRoom;
+  std::size_t ItemCount;
+  EgoPositionItem Items[2];
+  bool AnyOther;
 };
 
-RoomDescription MakeRoom(const ChainRoom& spec) {
+RoomDescription MakeRoom(bool firstRoom, std::span<const EgoPositionItem> items, bool anyOther) {
   RoomDescription room;
-  room.Logic.FirstRoom = spec.FirstRoom ? 1 : 0;
+  room.Logic.FirstRoom = firstRoom ? 1 : 0;
   room.FirstRoomSetup = {80, 120, 1, 1};
-  for (const EgoPositionItem& item : spec.Items) {
+  for (const EgoPositionItem& item : items) {
     room.EgoPositions.Add(item);
   }
-  if (spec.AnyOther) {
+  if (anyOther) {
     room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 80, 100});
   }
   return room;
+}
+
+RoomDescription MakeRoom(const ChainRoom& spec) {
+  return MakeRoom(spec.FirstRoom, std::span(spec.Items, spec.ItemCount), spec.AnyOther);
 }
 
 struct ChainCase {
@@ -65,45 +73,45 @@ TEST_P(EgoPositionChainTest, Chain) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, EgoPositionChainTest,
     ::testing::Values(
-        ChainCase{"Empty", {}, true, ""},
+        ChainCase{"Empty", {false, 0, {}, false}, true, ""},
         // a single room test has no empty line after it
         ChainCase{"OneRoom",
-                  {false, {{4, 10, 120}}, false},
+                  {false, 1, {{4, 10, 120}}, false},
                   false,
                   "  if (v1 == 4)\n  {\n    position(o0, 10, 120);\n  }\n"},
         ChainCase{"FirstRoomAlone",
-                  {true, {}, false},
+                  {true, 0, {}, false},
                   false,
                   "  if ((v1 == 0 || v1 == 1))\n  {\n    position(o0, 80, 120);\n"
                   "    status.line.on();\n    accept.input();\n  }\n\n"},
         // standing alone, the any-other-room position needs no test and no braces
         ChainCase{"AnyOtherAlone",
-                  {false, {}, true},
+                  {false, 0, {}, true},
                   true,
                   "  // coming from any room, position ego at (80, 100)\n"
                   "  position(o0, 80, 100);\n"},
         ChainCase{"RoomThenAnyOther",
-                  {false, {{4, 10, 120}}, true},
+                  {false, 1, {{4, 10, 120}}, true},
                   true,
                   "  if (v1 == 4)\n  {\n    // coming from room 4, position ego at (10, 120)\n"
                   "    position(o0, 10, 120);\n  }\n  else\n  {\n"
                   "    // coming from any other room, position ego at (80, 100)\n"
                   "    position(o0, 80, 100);\n  }\n\n"},
         ChainCase{"FirstRoomThenAnyOther",
-                  {true, {}, true},
+                  {true, 0, {}, true},
                   false,
                   "  if ((v1 == 0 || v1 == 1))\n  {\n    position(o0, 80, 120);\n"
                   "    status.line.on();\n    accept.input();\n  }\n  else\n  {\n"
                   "    position(o0, 80, 100);\n  }\n\n"},
         ChainCase{"TwoRooms",
-                  {false, {{2, 1, 2}, {3, 3, 4}}, false},
+                  {false, 2, {{2, 1, 2}, {3, 3, 4}}, false},
                   false,
                   "  if (v1 == 2)\n  {\n    position(o0, 1, 2);\n  }\n  else\n  {\n"
                   "    if (v1 == 3)\n    {\n      position(o0, 3, 4);\n    }\n  }\n\n"}),
     testing::CaseName());
 
 TEST(EgoPositionChainTest, FourEntriesWithEveryCommentAndDefaultNames) {
-  const RoomDescription room = MakeRoom({true, {{2, 10, 120}, {3, 20, 130}}, true});
+  const RoomDescription room = MakeRoom({true, 2, {{2, 10, 120}, {3, 20, 130}}, true});
   EXPECT_EQ(Chain(room, GeneratorOptions{}, DefineNameTable{}),
             Crlf(R"(  if ((prev_room_no == 0 || prev_room_no == 1))
   {
@@ -155,7 +163,7 @@ class FirstRoomSetupTest : public ::testing::TestWithParam<FirstRoomCase> {};
 
 TEST_P(FirstRoomSetupTest, OnlyTheChosenStatements) {
   const FirstRoomCase& c = GetParam();
-  RoomDescription room = MakeRoom({true, {}, false});
+  RoomDescription room = MakeRoom({true, 0, {}, false});
   room.FirstRoomSetup = c.Setup;
   EXPECT_EQ(PlainChain(room), Crlf("  if ((v1 == 0 || v1 == 1))\n  {\n" + c.Body + "  }\n\n"));
 }
@@ -173,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ten room tests: each nested one level deeper, then nine braces close the else blocks.
 TEST(EgoPositionChainTest, TenRoomsNestTenLevels) {
-  ChainRoom spec;
+  std::vector<EgoPositionItem> items;
   for (std::int32_t from = 1; from <= 10; ++from) {
-    spec.Items.push_back({from, from, from});
+    items.push_back({from, from, from});
   }
-  const std::string text = PlainChain(MakeRoom(spec));
+  const std::string text = PlainChain(MakeRoom(false, items, false));
   EXPECT_EQ(CheckBraceStructure(text), "");
   const std::string tenth = std::string(20, ' ') + "if (v1 == 10)\r\n";
   const std::size_t at = text.find(tenth);
