@@ -70,11 +70,10 @@ void AppendEgoPositionChain(SourceText& out, const RoomDescription& room,
   const bool firstRoom = room.Logic.FirstRoom == 1;
   const std::int32_t itemCount = room.EgoPositions.GetCount();
   const std::optional<EgoPositionItem> anyOther = room.EgoPositions.GetAnyOther();
-  const std::int64_t entryCount =
-      (firstRoom ? 1 : 0) + std::int64_t{itemCount} + (anyOther ? 1 : 0);
+  const int entryCount = (firstRoom ? 1 : 0) + itemCount + (anyOther ? 1 : 0);
 
   int level = kChainLevel;
-  std::int64_t unfinished = entryCount;
+  int unfinished = entryCount;
   // Every entry but the last opens the else block that holds the next one.
   const auto openElse = [&] {
     out.AppendCondition(level, "else");
