@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+class DefineNameTable;
+struct GeneratorOptions;
+
+namespace platform {
+class MessageBoxes;
+class Registry;
+}  // namespace platform
+
+// What one load or save call handles. Each kind has its own overload of LoadPersistentData and
+// SavePersistentData below, picked by the type of its target; the start-up and exit sequences
+// call them in this order.
+enum class PersistentDataKind : int {
+  DefineNames = 0,
+  Options = 1,
+  LookWordGroup = 2,
+  LastGamePath = 3,
+};
+
+// The key that holds the saved settings, one level inside the other below the current user's
+// root. Every call opens all four itself and closes them before it returns.
+inline constexpr std::array<std::string_view, 4> kSettingsKeyLevels = {
+    "Software", "HollowfenSoftware", "QUILLET", "Version2.0"};
+
+// The saved values besides the eighteen options, which bear their field names (kOptionFields).
+inline constexpr std::string_view kDefineNameListValue = "DefineNameList";
+inline constexpr std::string_view kLookWordGroupValue = "LookWordGroup";
+inline constexpr std::string_view kLastGamePathValue = "LastGamePath";
+
+// Loads throw CPersistentDataLoadFailureException when the key cannot be opened, leaving the
+// target as it was. A missing or unreadable value never throws: it gives the value's default.
+
+// Reads the list file that "DefineNameList" names into the table's names; ListFilePath is left
+// alone. A missing value or an unreadable list file leaves the names as they were.
+void LoadPersistentData(platform::Registry& registry, DefineNameTable& table);
+// Each of the eighteen values that can be read replaces its field (flags become 0 or 1); the
+// others keep their values.
+void LoadPersistentData(platform::Registry& registry, GeneratorOptions& options);
+// The saved look word group, or 20 when there is none.
+void LoadPersistentData(platform::Registry& registry, std::int32_t& lookWordGroup);
+// The saved game folder, or empty when there is none or it is longer than a path can be.
+void LoadPersistentData(platform::Registry& registry, std::string& lastGamePath);
+
+// Saves never throw: every failure is shown in its own message box (no owner, OK only) and the
+// call returns; the registry keeps whatever was written before the failure.
+
+// Records the list file's path in "DefineNameList" and writes the list file there. An empty
+// ListFilePath is first set to "___deflist.dat" in the current directory.
+void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
+                        DefineNameTable& table);
+// Writes the eighteen options; a value that cannot be written is not reported.
+void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
+                        const GeneratorOptions& options);
+void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
+                        std::int32_t lookWordGroup);
+// At most kMaxPathChars characters of the text are saved.
+void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
+                        std::string_view lastGamePath);
+
+// The list file's path in a folder: the folder, a separator unless it already ends with one, and
+// "___deflist.dat".
+std::string ListFilePathIn(std::string_view folder);
+
+}  // namespace quillet

@@ -1,0 +1,411 @@
+#include "platform/qt/settings_registry.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <limits>
+
+#include "platform/files.h"
+
+namespace quillet::platform {
+
+// The application's file while its key level is open.
+struct OpenSettingsFile {
+  RegistryKey Key;  // the application's level
+  QString Path;     // the file, with a link followed to its target
+  bool Writable = false;
+  QVariantMap Values;   // what the file held when it was opened
+  QVariantMap Pending;  // written since, not yet in the file
+};
+
+namespace {
+
+constexpr std::string_view kStoreLevel = "Software";
+constexpr qsizetype kStoreDepth = 1;
+constexpr qsizetype kOrganisationDepth = 2;
+constexpr qsizetype kApplicationDepth = 3;
+// How long a save waits for another program that holds the file's lock.
+constexpr int kLockWaitMs = 5000;
+
+QString FromBytes(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string PathBytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QStringList Levels(const RegistryKey& key) {
+  return FromBytes(key.Path).split(u'/');
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string_view::npos;
+}
+
+// QSettings puts an organisation-wide file straight into the folder that holds the organisations'
+// folders, so that file's name tells where the folder is, wherever setPath or the environment put
+// it.
+QString StoreFolder() {
+  const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                        QStringLiteral("QuilletStoreProbe"));
+  return QFileInfo(probe.fileName()).absolutePath();
+}
+
+QString OrganisationFolder(const QString& organisation) {
+  return StoreFolder() + u'/' + organisation;
+}
+
+// The file QSettings(NativeFormat, UserScope, organisation, application) uses. A link is followed
+// to its target, so that replacing the file keeps the link.
+QString ApplicationFile(const QString& organisation, const QString& application) {
+  const QString path =
+      OrganisationFolder(organisation) + u'/' + application + QStringLiteral(".conf");
+  const QFileInfo info(path);
+  return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+}
+
+// The bytes of a file; none when nothing readable is there (absent, a folder, no permission).
+std::optional<QByteArray> ReadFileBytes(const QString& path) {
+  std::string bytes;
+  if (!FileExists(PathBytes(path)) || !ReadWholeFile(PathBytes(path), bytes)) {
+    return std::nullopt;
+  }
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// A scratch file under a fresh name. QSettings parses only files, and it remembers what it parsed
+// per file name for the rest of the process, trusting size and modification time to tell a
+// change; the settings file is replaced behind its back, possibly within the same millisecond and
+// at the same size, so QSettings never sees the settings file itself.
+class ScratchFile {
+ public:
+  bool IsValid() const { return folder_.isValid(); }
+  QString Path() const { return folder_.filePath(QStringLiteral("settings.ini")); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+struct IniContents {
+  QVariantMap Values;
+  bool Damaged = false;  // parts of the text could not be parsed
+};
+
+// What INI text holds, as QSettings reads it; none when the text could not be handed over.
+std::optional<IniContents> ParseIni(const QByteArray& text) {
+  const ScratchFile scratch;
+  if (!scratch.IsValid()) {
+    return std::nullopt;
+  }
+  QFile file(scratch.Path());
+  // The explicit flush is the write that can fail; close() would swallow its error.
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+    return std::nullopt;
+  }
+  file.close();
+
+  const QSettings settings(scratch.Path(), QSettings::IniFormat);
+  IniContents contents;
+  for (const QString& key : settings.allKeys()) {
+    contents.Values.insert(key, settings.value(key));
+  }
+  contents.Damaged = settings.status() != QSettings::NoError;
+  return contents;
+}
+
+// The INI text of the values, as QSettings writes it. QSettings does not notice when the last part
+// of its file fails to reach the disk (a full disk, a file size limit): it reports success and
+// keeps the cut file. So the text is read back, and only text that parses to exactly the values
+// is used; none otherwise.
+std::optional<QByteArray> SerializeIni(const QVariantMap& values) {
+  const ScratchFile scratch;
+  if (!scratch.IsValid()) {
+    return std::nullopt;
+  }
+  {
+    QSettings settings(scratch.Path(), QSettings::IniFormat);
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+      settings.setValue(value.key(), value.value());
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+      return std::nullopt;
+    }
+  }
+  const std::optional<QByteArray> text = ReadFileBytes(scratch.Path());
+  if (!text) {
+    return std::nullopt;
+  }
+  const std::optional<IniContents> reread = ParseIni(*text);
+  if (!reread || reread->Damaged || reread->Values != values) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+enum class Access { Read, Write };
+
+// Opens the application's file. For reading it must be there and parse cleanly. For writing it
+// may be missing, and a damaged one is replaced by a clean one at the save; something that is not
+// a file where the file belongs, a folder that cannot be written, or a file that cannot be read
+// (and so could not keep its other values) refuse the creation.
+std::unique_ptr<OpenSettingsFile> OpenApplicationFile(const RegistryKey& key,
+                                                      const QStringList& levels, Access access) {
+  auto file = std::make_unique<OpenSettingsFile>();
+  file->Key = key;
+  file->Path = ApplicationFile(levels[kOrganisationDepth - 1], levels[kApplicationDepth - 1]);
+  file->Writable = access == Access::Write;
+  const std::string path = PathBytes(file->Path);
+
+  if (access == Access::Write) {
+    if (PathExists(path) && !FileExists(path)) {
+      return nullptr;
+    }
+    if (!QFileInfo(QFileInfo(file->Path).absolutePath()).isWritable()) {
+      return nullptr;
+    }
+    if (!PathExists(path)) {
+      return file;
+    }
+  }
+  const std::optional<QByteArray> bytes = ReadFileBytes(file->Path);
+  if (!bytes) {
+    return nullptr;
+  }
+  const std::optional<IniContents> contents = ParseIni(*bytes);
+  if (!contents) {
+    return nullptr;
+  }
+  if (contents->Damaged) {
+    return access == Access::Write ? std::move(file) : nullptr;
+  }
+  file->Values = contents->Values;
+  return file;
+}
+
+// Writes the file's values with the pending ones over them, replacing the file whole or not at
+// all. The file is read again under the lock QSettings itself takes, so that values another
+// program saved since the file was opened survive.
+bool CommitFile(const OpenSettingsFile& file) {
+  QLockFile lock(file.Path + QStringLiteral(".lock"));
+  if (!lock.tryLock(kLockWaitMs)) {
+    return false;
+  }
+  QVariantMap values;
+  if (PathExists(PathBytes(file.Path))) {
+    const std::optional<QByteArray> bytes = ReadFileBytes(file.Path);
+    const std::optional<IniContents> contents = bytes ? ParseIni(*bytes) : std::nullopt;
+    if (!contents) {
+      return false;
+    }
+    if (!contents->Damaged) {
+      values = contents->Values;
+    }
+  }
+  for (auto value = file.Pending.cbegin(); value != file.Pending.cend(); ++value) {
+    values.insert(value.key(), value.value());
+  }
+  const std::optional<QByteArray> text = SerializeIni(values);
+  return text && WriteFileAtomically(PathBytes(file.Path), View(*text));
+}
+
+bool BelongsTo(const OpenSettingsFile& file, const RegistryKey& key) {
+  return key.Path == file.Key.Path || key.Path.starts_with(file.Key.Path + "/");
+}
+
+// What the QSettings keys of a key level's values start with: nothing at the application's level,
+// "Group/" (or "Group/Inner/") below it.
+std::optional<QString> GroupPrefix(const OpenSettingsFile& file, const RegistryKey& key) {
+  if (!BelongsTo(file, key)) {
+    return std::nullopt;
+  }
+  if (key.Path == file.Key.Path) {
+    return QString();
+  }
+  return FromBytes(std::string_view(key.Path).substr(file.Key.Path.size() + 1)) + u'/';
+}
+
+std::optional<QString> ValueKey(const OpenSettingsFile& file, const RegistryKey& key,
+                                std::string_view name) {
+  std::optional<QString> prefix = GroupPrefix(file, key);
+  if (!prefix || !IsPlainName(name)) {
+    return std::nullopt;
+  }
+  return *prefix + FromBytes(name);
+}
+
+// A group exists as long as it holds a value.
+bool GroupExists(const OpenSettingsFile& file, const RegistryKey& key) {
+  const std::optional<QString> prefix = GroupPrefix(file, key);
+  if (!prefix || prefix->isEmpty()) {
+    return false;
+  }
+  auto holdsValue = [&](const QVariantMap& values) {
+    const auto first = values.lowerBound(*prefix);
+    return first != values.cend() && first.key().startsWith(*prefix);
+  };
+  return holdsValue(file.Values) || holdsValue(file.Pending);
+}
+
+const QVariant* FindValue(const OpenSettingsFile& file, const RegistryKey& key,
+                          std::string_view name) {
+  const std::optional<QString> valueKey = ValueKey(file, key, name);
+  if (!valueKey) {
+    return nullptr;
+  }
+  for (const QVariantMap* values : {&file.Pending, &file.Values}) {
+    const auto value = values->constFind(*valueKey);
+    if (value != values->cend()) {
+      return &value.value();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QtSettingsRegistry::QtSettingsRegistry() = default;
+QtSettingsRegistry::~QtSettingsRegistry() = default;
+
+std::optional<RegistryKey> QtSettingsRegistry::OpenKey(const RegistryKey& parent,
+                                                       std::string_view name) {
+  if (!IsPlainName(name)) {
+    return std::nullopt;
+  }
+  const RegistryKey key = parent.Child(name);
+  const QStringList levels = Levels(key);
+  bool found = false;
+  switch (levels.size()) {
+    case kStoreDepth:
+      found = name == kStoreLevel && FolderExists(PathBytes(StoreFolder()));
+      break;
+    case kOrganisationDepth:
+      found = FolderExists(PathBytes(OrganisationFolder(levels[kOrganisationDepth - 1])));
+      break;
+    case kApplicationDepth:
+      if (!file_) {
+        file_ = OpenApplicationFile(key, levels, Access::Read);
+        found = file_ != nullptr;
+      }
+      break;
+    default:
+      found = file_ && GroupExists(*file_, key);
+      break;
+  }
+  return found ? std::optional<RegistryKey>(key) : std::nullopt;
+}
+
+std::optional<RegistryKey> QtSettingsRegistry::CreateKey(const RegistryKey& parent,
+                                                         std::string_view name) {
+  if (!IsPlainName(name)) {
+    return std::nullopt;
+  }
+  const RegistryKey key = parent.Child(name);
+  const QStringList levels = Levels(key);
+  bool created = false;
+  switch (levels.size()) {
+    case kStoreDepth:
+      created = name == kStoreLevel && QDir().mkpath(StoreFolder());
+      break;
+    case kOrganisationDepth:
+      created = QDir().mkpath(OrganisationFolder(levels[kOrganisationDepth - 1]));
+      break;
+    case kApplicationDepth:
+      if (!file_) {
+        file_ = OpenApplicationFile(key, levels, Access::Write);
+        created = file_ != nullptr;
+      }
+      break;
+    default:
+      // A group comes into being with its first value.
+      created = file_ && file_->Writable && BelongsTo(*file_, key);
+      break;
+  }
+  return created ? std::optional<RegistryKey>(key) : std::nullopt;
+}
+
+bool QtSettingsRegistry::CloseKey(const RegistryKey& key) {
+  if (!file_ || key != file_->Key) {
+    return true;  // folders and groups hold nothing to write
+  }
+  const bool written = file_->Pending.isEmpty() || CommitFile(*file_);
+  file_.reset();
+  return written;
+}
+
+std::optional<std::uint32_t> QtSettingsRegistry::ReadNumber(const RegistryKey& key,
+                                                            std::string_view name) {
+  const QVariant* value = file_ ? FindValue(*file_, key, name) : nullptr;
+  if (value == nullptr || value->typeId() != QMetaType::QString) {
+    return std::nullopt;
+  }
+  bool isNumber = false;
+  const qlonglong number = value->toString().toLongLong(&isNumber, 10);
+  if (!isNumber || number < std::numeric_limits<std::int32_t>::min() ||
+      number > std::numeric_limits<std::uint32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(number);
+}
+
+std::optional<std::string> QtSettingsRegistry::ReadText(const RegistryKey& key,
+                                                        std::string_view name,
+                                                        std::size_t maxChars) {
+  const QVariant* value = file_ ? FindValue(*file_, key, name) : nullptr;
+  if (value == nullptr) {
+    return std::nullopt;
+  }
+  QByteArray bytes;
+  if (value->typeId() == QMetaType::QString) {
+    bytes = value->toString().toUtf8();
+  } else if (value->typeId() == QMetaType::QByteArray) {
+    bytes = value->toByteArray();
+  } else {
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(bytes.size()) > maxChars) {
+    return std::nullopt;
+  }
+  return std::string(View(bytes));
+}
+
+bool QtSettingsRegistry::WriteNumber(const RegistryKey& key, std::string_view name,
+                                     std::uint32_t value) {
+  const std::optional<QString> valueKey =
+      file_ && file_->Writable ? ValueKey(*file_, key, name) : std::nullopt;
+  if (!valueKey) {
+    return false;
+  }
+  file_->Pending.insert(*valueKey, QString::number(value));
+  return true;
+}
+
+bool QtSettingsRegistry::WriteText(const RegistryKey& key, std::string_view name,
+                                   std::string_view text) {
+  const std::optional<QString> valueKey =
+      file_ && file_->Writable ? ValueKey(*file_, key, name) : std::nullopt;
+  if (!valueKey) {
+    return false;
+  }
+  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  const QString asText = QString::fromUtf8(bytes);
+  file_->Pending.insert(*valueKey, asText.toUtf8() == bytes ? QVariant(asText) : QVariant(bytes));
+  return true;
+}
+
+}  // namespace quillet::platform
