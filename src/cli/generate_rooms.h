@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definenames/define_name_table.h"
+#include "options/generator_options.h"
+
+namespace quillet::cli {
+
+// What quillet-gen was asked to do, after its arguments were read.
+struct GenerateRequest {
+  std::vector<std::string> RoomFiles;
+  std::optional<std::string> GameFolder;   // --game
+  std::optional<std::string> SourceOut;    // --source-out (one room)
+  std::optional<std::string> CompiledOut;  // --compiled-out (one room)
+  bool SourceToStdout = false;             // --stdout (one room)
+  bool Force = false;                      // existing output files may be replaced
+  bool CheckOnly = false;                  // validate, write nothing
+};
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitBadInput = 2;
+
+// Reads, checks and generates every room of the request with the options and define names in
+// force, which each room file may override for its own room. Every room is read and checked, and
+// every output prepared and its destination checked, before anything is written; a problem
+// anywhere is reported on errors (one line each, naming the file) and nothing is written.
+// Returns the exit status.
+int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
+                  const DefineNameTable& names, std::ostream& out, std::ostream& errors);
+
+}  // namespace quillet::cli
