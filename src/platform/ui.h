@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/dialog_behaviour.h"
+#include "platform/dialog_template.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace quillet::platform {
+
+// One page of a property sheet: its template (whose caption is the tab's title) and behaviour.
+struct PropertyPage {
+  const DialogTemplate* Template;
+  PropertyPageBehaviour* Behaviour;
+};
+
+// The user interface as the program's behaviour uses it: modal dialogs built from templates,
+// message boxes (ShowMessage, from MessageBoxes), the property sheet, the folder browser and the
+// screen. Every call is modal and returns when the user is done; the owner, where there is one,
+// is the window the new one belongs to and is centred over by its behaviour.
+class Ui : public MessageBoxes {
+ public:
+  // Builds the dialog, calls behaviour.OnInit, shows it and routes its notifications to the
+  // behaviour until the behaviour calls End; returns End's result. An owner that is a property
+  // page gives the dialog the page's sheet as its owner.
+  virtual int RunModal(const DialogTemplate& dialog, DialogBehaviour& behaviour, Window* owner) = 0;
+
+  // Shows a sheet with the caption (as given, nothing added), one tab per page in order, and OK
+  // and Cancel. The first page is created and shown at once. Choosing another tab asks the shown
+  // page's OnKillActive first; OK asks it too and then calls OnOk on every created page. Returns
+  // kOkCommand after OK, kCancelCommand after Cancel, Esc or the close box.
+  virtual int RunPropertySheet(std::string_view caption, std::span<const PropertyPage> pages,
+                               Window* owner) = 0;
+
+  // Lets the user choose a file-system folder; none when the user cancels. The path is the file
+  // system's own bytes, without a trailing separator unless it is the root; it may be longer than
+  // any limit of the caller's.
+  virtual std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title) = 0;
+
+  // The primary display's size in pixels, for centring on the screen.
+  virtual Size ScreenSize() const = 0;
+
+  // Adds an entry to the window's system menu. Choosing it calls the behaviour's OnSystemCommand
+  // with the command. (Where the window manager keeps its own menu, the entries appear in the
+  // window's context menu and on F1.)
+  virtual void AppendSystemMenuEntry(Window& window, int command, std::string_view text) = 0;
+
+  // Makes the icon with this resource number the icon of the window and of the program.
+  virtual void SetClassIcon(Window& window, int icon) = 0;
+};
+
+}  // namespace quillet::platform
