@@ -2,6 +2,11 @@
 
 namespace quillet {
 
+namespace platform {
+class Window;
+struct Size;
+}  // namespace platform
+
 // A size in pixels.
 struct PixelSize {
   int Width = 0;
@@ -24,5 +29,10 @@ struct PixelRect {
 // it. Each half is halved on its own, truncating toward zero, which decides the odd pixel.
 PixelRect CentreOnScreen(PixelSize screen, PixelRect window);
 PixelRect CentreOnParent(PixelRect parent, PixelRect window);
+
+// The same, applied to an open window: on the screen of the given size, or over its owner (a
+// window without an owner stays where it is).
+void CentreWindowOnScreen(platform::Window& window, platform::Size screen);
+void CentreWindowOnOwner(platform::Window& window);
 
 }  // namespace quillet
