@@ -16,19 +16,21 @@ namespace {
 
 constexpr int kResourceSlots = 256;
 
-// AGI's own numbers that the harness logics use.
-constexpr std::uint8_t kRoomNo = 0;  // v0
-constexpr std::uint8_t kEgoDir = 6;  // v6
-constexpr std::uint8_t kMessageTimer =
-    21;                               // v21: a message box closes by itself after v21 half seconds
-constexpr std::uint8_t kNewRoom = 5;  // f5
-constexpr std::uint8_t kEgo = 0;      // object 0
-constexpr std::uint8_t kEgoView = 0;  // view 0
-constexpr std::uint8_t kTypedString = 1;   // s1
-constexpr std::uint8_t kTypedMessage = 1;  // logic 0's only message
-// The harness's own: cycles spent in the room, and "the room has been entered".
-constexpr std::uint8_t kRoomCycles = 220;   // v220
-constexpr std::uint8_t kRoomEntered = 220;  // f220
+// AGI's own numbers that the harness logics use: variables v0 (room_no) and v6 (ego_dir), v21
+// (a message box closes by itself after v21 half seconds), flag f5 (new_room), object 0 (ego),
+// view 0 (ego's), string s1 for the typed text, which is logic 0's only message.
+constexpr std::uint8_t kRoomNo = 0;
+constexpr std::uint8_t kEgoDir = 6;
+constexpr std::uint8_t kMessageTimer = 21;
+constexpr std::uint8_t kNewRoom = 5;
+constexpr std::uint8_t kEgo = 0;
+constexpr std::uint8_t kEgoView = 0;
+constexpr std::uint8_t kTypedString = 1;
+constexpr std::uint8_t kTypedMessage = 1;
+// The harness's own, out of a room logic's usual way: v220 counts the cycles spent in the room,
+// f220 says the room has been entered.
+constexpr std::uint8_t kRoomCycles = 220;
+constexpr std::uint8_t kRoomEntered = 220;
 
 // Each resource in a volume file is preceded by this header: a signature, the volume number and
 // the length, low byte first.
@@ -142,10 +144,11 @@ Bytes StubLogic(const Scenario& scenario) {
 Bytes EgoView() {
   constexpr std::uint8_t kWidth = 4;
   constexpr std::uint8_t kHeight = 8;
-  Bytes view = {1,      1,       1,   0, 0,  // step size, cycle time, one loop, no description
-                7,      0,                   // loop 0 at 7
-                1,      3,       0,          // one cel, at 3 from its loop
-                kWidth, kHeight, 0x0F};      // white is transparent, not mirrored
+  Bytes view;
+  view.insert(view.end(), {1, 1, 1, 0, 0});  // step size, cycle time, one loop, no description
+  view.insert(view.end(), {7, 0});           // loop 0 at 7
+  view.insert(view.end(), {1, 3, 0});        // one cel, at 3 from its loop
+  view.insert(view.end(), {kWidth, kHeight, 0x0F});  // white is transparent, not mirrored
   for (int row = 0; row < kHeight; ++row) {
     view.push_back(static_cast<std::uint8_t>(0x40 | kWidth));  // four pixels of colour 4
     view.push_back(0x00);                                      // end of the row

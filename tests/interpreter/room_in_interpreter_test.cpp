@@ -21,7 +21,7 @@ namespace {
 
 using Steps = std::vector<std::string>;
 
-// Worked example 1's room as an outside compiler wrote it: logic 5, picture 7, horizon 40, from
+// The forest path room, as an outside compiler wrote it: logic 5, picture 7, horizon 40, from
 // room 4 ego at (10, 120), from any other room at (80, 100), an entry message, a look message for
 // word group 20, the left edge to room 4 and the right edge to room 6 (room.toml and logic5.txt
 // beside it say the same in words).
@@ -31,6 +31,11 @@ Bytes ForestPathLogic() {
   return Bytes(bytes.begin(), bytes.end());
 }
 
+// The trace of position(ego, x, y).
+std::string EgoPlacedAt(int x, int y) {
+  return "position(0 " + std::to_string(x) + " " + std::to_string(y) + ")";
+}
+
 Steps ForestPathEntry(int x, int y) {
   return {"assignn(255 7 0)",
           "load.pic(255 0 0)",
@@ -38,7 +43,7 @@ Steps ForestPathEntry(int x, int y) {
           "draw.pic(255 0 0)",
           "discard.pic(255 0 0)",
           "set.horizon(40 0 0)",
-          "position(0 " + std::to_string(x) + " " + std::to_string(y) + ")",
+          EgoPlacedAt(x, y),
           "draw(0 0 0)",
           "show.pic(0 0 0)",
           "print(1 0 0)",
@@ -50,7 +55,7 @@ Steps ForestPathLater(int edgeRoom) {
           "new.room(" + std::to_string(edgeRoom) + " 0 0)"};
 }
 
-// Stand-ins, assembled here, for rooms of kinds that worked example 1 does not show: they give
+// Stand-ins, assembled here, for kinds of room that the forest path does not show: they give
 // the harness's first-room and long-chain paths a run today, and their bytes come from our own
 // compiled-logic generator once it is in the tree.
 
@@ -116,10 +121,8 @@ Bytes LongChainStandIn() {
 }
 
 Steps LongChainEntry(int x, int y) {
-  return {"assignn(255 30 0)",    "load.pic(255 0 0)",
-          "picture 30 loaded",    "draw.pic(255 0 0)",
-          "discard.pic(255 0 0)", "position(0 " + std::to_string(x) + " " + std::to_string(y) + ")",
-          "draw(0 0 0)",          "show.pic(0 0 0)"};
+  return {"assignn(255 30 0)",    "load.pic(255 0 0)", "picture 30 loaded", "draw.pic(255 0 0)",
+          "discard.pic(255 0 0)", EgoPlacedAt(x, y),   "draw(0 0 0)",       "show.pic(0 0 0)"};
 }
 
 struct RoomCase {
@@ -143,45 +146,47 @@ RoomRunOptions Walk(EgoWalk walk, std::string typed = "") {
 }
 
 const RoomCase kRoomCases[] = {
-    {"ForestPathFromRoom4",
-     ForestPathLogic,
-     5,
-     4,
-     Walk(EgoWalk::kLeft, "look"),
-     {ForestPathEntry(10, 120), ForestPathLater(4)}},
-    {"ForestPathFromAnyOtherRoom",
-     ForestPathLogic,
-     5,
-     9,
-     Walk(EgoWalk::kRight, "look"),
-     {ForestPathEntry(80, 100), ForestPathLater(6)}},
-    {"FirstRoomStandInStartsTheGame",
-     FirstRoomStandIn,
-     1,
-     0,
-     Walk(EgoWalk::kRight),
-     {{"load.pic(0 0 0)", "picture 1 loaded", "draw.pic(0 0 0)", "discard.pic(0 0 0)",
-       "set.horizon(40 0 0)", "position(0 80 120)", "status.line.on(0 0 0)", "accept.input(0 0 0)",
-       "draw(0 0 0)", "show.pic(0 0 0)", "print(1 0 0)", "message 'Welcome to the forest.'"},
-      {"new.room(2 0 0)"}}},
-    {"LongChainStandInFromItsLastRoom",
-     LongChainStandIn,
-     kChainRoom,
-     kChainFirstRoom + kChainLength - 1,
-     Walk(EgoWalk::kLeft),
-     {LongChainEntry(ChainX(kChainLength - 1), ChainY(kChainLength - 1)), {"new.room(13 0 0)"}}},
-    {"LongChainStandInFromItsFirstRoom",
-     LongChainStandIn,
-     kChainRoom,
-     kChainFirstRoom,
-     Walk(EgoWalk::kLeft),
-     {LongChainEntry(ChainX(0), ChainY(0)), {"new.room(13 0 0)"}}},
-    {"LongChainStandInFromAnyOtherRoom",
-     LongChainStandIn,
-     kChainRoom,
-     3,
-     Walk(EgoWalk::kLeft),
-     {LongChainEntry(kChainOtherX, kChainOtherY), {"new.room(13 0 0)"}}},
+    {.name = "ForestPathFromRoom4",
+     .logic = ForestPathLogic,
+     .roomNumber = 5,
+     .previousRoom = 4,
+     .options = Walk(EgoWalk::kLeft, "look"),
+     .expected = {ForestPathEntry(10, 120), ForestPathLater(4)}},
+    {.name = "ForestPathFromAnyOtherRoom",
+     .logic = ForestPathLogic,
+     .roomNumber = 5,
+     .previousRoom = 9,
+     .options = Walk(EgoWalk::kRight, "look"),
+     .expected = {ForestPathEntry(80, 100), ForestPathLater(6)}},
+    {.name = "FirstRoomStandInStartsTheGame",
+     .logic = FirstRoomStandIn,
+     .roomNumber = 1,
+     .previousRoom = 0,
+     .options = Walk(EgoWalk::kRight),
+     .expected = {{"load.pic(0 0 0)", "picture 1 loaded", "draw.pic(0 0 0)", "discard.pic(0 0 0)",
+                   "set.horizon(40 0 0)", EgoPlacedAt(80, 120), "status.line.on(0 0 0)",
+                   "accept.input(0 0 0)", "draw(0 0 0)", "show.pic(0 0 0)", "print(1 0 0)",
+                   "message 'Welcome to the forest.'"},
+                  {"new.room(2 0 0)"}}},
+    {.name = "LongChainStandInFromItsLastRoom",
+     .logic = LongChainStandIn,
+     .roomNumber = kChainRoom,
+     .previousRoom = kChainFirstRoom + kChainLength - 1,
+     .options = Walk(EgoWalk::kLeft),
+     .expected = {LongChainEntry(ChainX(kChainLength - 1), ChainY(kChainLength - 1)),
+                  {"new.room(13 0 0)"}}},
+    {.name = "LongChainStandInFromItsFirstRoom",
+     .logic = LongChainStandIn,
+     .roomNumber = kChainRoom,
+     .previousRoom = kChainFirstRoom,
+     .options = Walk(EgoWalk::kLeft),
+     .expected = {LongChainEntry(ChainX(0), ChainY(0)), {"new.room(13 0 0)"}}},
+    {.name = "LongChainStandInFromAnyOtherRoom",
+     .logic = LongChainStandIn,
+     .roomNumber = kChainRoom,
+     .previousRoom = 3,
+     .options = Walk(EgoWalk::kLeft),
+     .expected = {LongChainEntry(kChainOtherX, kChainOtherY), {"new.room(13 0 0)"}}},
 };
 
 class InterpreterTest : public ::testing::Test {
@@ -234,11 +239,15 @@ std::size_t MessageSection(const Bytes& logic) {
 const Corruption kCorruptions[] = {
     // The new-room block's size shrunk from 34 to 5: when flag 5 is clear the interpreter jumps
     // into the middle of the block, so the picture commands and the entry message run again.
-    {"NewRoomBlockSize", [](const Bytes&) { return std::size_t{6}; }, 0x05,
-     "on later cycles it ran"},
+    {.name = "NewRoomBlockSize",
+     .offset = [](const Bytes&) { return std::size_t{6}; },
+     .value = 0x05,
+     .symptom = "on later cycles it ran"},
     // The low byte of the entry message's offset: the text starts in the middle of another one.
-    {"EntryMessageOffset", [](const Bytes& logic) { return MessageSection(logic) + 3; }, 0x30,
-     "on entering the room it ran"},
+    {.name = "EntryMessageOffset",
+     .offset = [](const Bytes& logic) { return MessageSection(logic) + 3; },
+     .value = 0x30,
+     .symptom = "on entering the room it ran"},
 };
 
 class BrokenRoomTest : public InterpreterTest, public ::testing::WithParamInterface<Corruption> {};

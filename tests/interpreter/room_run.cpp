@@ -11,8 +11,10 @@ namespace quillet::testing::agi {
 
 namespace {
 
-// How many of the last logic runs a failure shows.
+// How much of the end of the trace a failure shows: logic runs, or raw lines when the game did
+// not even start.
 constexpr std::size_t kRunsShown = 40;
+constexpr std::size_t kLinesShown = 30;
 
 std::string Listing(const std::vector<std::string>& steps) {
   std::string text;
@@ -41,6 +43,16 @@ std::string LastRuns(const ScriptTrace& script) {
     text << "\n";
   }
   return text.str();
+}
+
+std::string LastLines(const std::string& output) {
+  std::size_t start = output.size();
+  for (std::size_t lines = 0; start > 0 && lines <= kLinesShown; --start) {
+    if (output[start - 1] == '\n') {
+      ++lines;
+    }
+  }
+  return output.substr(start);
 }
 
 std::ptrdiff_t FirstRunIndex(const ScriptTrace& script, int logic) {
@@ -129,11 +141,15 @@ RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previous
   if (problems.str().empty()) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure()
-         << "room " << trace.roomNumber << " entered from room " << trace.previousRoom << ":\n"
-         << problems.str() << "command line: " << CommandLine(trace.run) << "\n"
-         << "last logic runs:\n"
-         << LastRuns(script);
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << "room " << trace.roomNumber << " entered from room " << trace.previousRoom << ":\n"
+          << problems.str() << "command line: " << CommandLine(trace.run) << "\n";
+  if (script.gameStarted) {
+    failure << "last logic runs:\n" << LastRuns(script);
+  } else {
+    failure << "end of its output:\n" << LastLines(trace.run.output);
+  }
+  return failure;
 }
 
 }  // namespace quillet::testing::agi

@@ -118,6 +118,11 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
   const int output = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (output < 0 || input < 0) {
+    for (const int opened : {output, input}) {
+      if (opened >= 0) {
+        ::close(opened);
+      }
+    }
     run.output = "cannot open " + outputPath.string() + " or /dev/null";
     return run;
   }
