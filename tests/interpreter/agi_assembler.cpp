@@ -15,7 +15,7 @@ struct Opcode {
   std::size_t argumentCount;
 };
 
-// The commands the harness and its stand-in rooms use, with their AGI opcodes.
+// The commands the harness uses, with their AGI opcodes.
 constexpr std::array kCommands = {
     Opcode{"return", 0x00, 0},      Opcode{"increment", 0x01, 1}, Opcode{"assignn", 0x03, 2},
     Opcode{"set", 0x0C, 1},         Opcode{"new.room", 0x12, 1},  Opcode{"call.v", 0x17, 1},

@@ -1,8 +1,9 @@
 #pragma once
 
 // A tiny assembler for AGI logic bytecode, just enough to write the harness's own logics (logic 0
-// and the stand-in rooms) by command name instead of by raw bytes. It is deliberately separate from
-// the compiled-logic generator under test, so that the two can only agree by both being right.
+// and the stub room around the room under test) by command name instead of by raw bytes. It is
+// deliberately separate from the compiled-logic generator under test, so that the two can only
+// agree by both being right.
 
 #include <cstdint>
 #include <initializer_list>

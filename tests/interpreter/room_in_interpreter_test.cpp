@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiled/logic_resource.h"
 #include "room_run.h"
 #include "temp_folder.h"
 
@@ -55,29 +56,36 @@ Steps ForestPathLater(int edgeRoom) {
           "new.room(" + std::to_string(edgeRoom) + " 0 0)"};
 }
 
-// Stand-ins, assembled here, for kinds of room that the forest path does not show: they give
-// the harness's first-room and long-chain paths a run today, and their bytes come from our own
-// compiled-logic generator once it is in the tree.
+// Our own compiled logic for the kinds of room the forest path does not show.
 
-// A game's first room: the picture is the room's own number (v0), ego starts at (80, 120) when
-// the game begins (prev_room_no 0 or 1), the status line and input are switched on; the right
-// edge leads to room 2.
-Bytes FirstRoomStandIn() {
-  Code newRoom;
-  newRoom.Do("load.pic", {0})
-      .Do("draw.pic", {0})
-      .Do("discard.pic", {0})
-      .Do("set.horizon", {40})
-      .If(AnyOf({Is("equaln", {1, 0}), Is("equaln", {1, 1})}),
-          Code().Do("position", {0, 80, 120}).Do("status.line.on").Do("accept.input"))
-      .Do("draw", {0})
-      .Do("show.pic")
-      .Do("print", {1});
-  Code room;
-  room.If(Is("isset", {5}), newRoom)
-      .If(Is("equaln", {2, 2}), Code().Do("new.room", {2}))
-      .Do("return");
-  return LogicResource(room, {"Welcome to the forest."});
+Bytes Compiled(RoomDescription room) {
+  const CompiledLogic compiled = BuildCompiledLogic(room, GeneratorOptions());
+  EXPECT_FALSE(compiled.Refused()) << compiled.Refusal;
+  return compiled.Bytes;
+}
+
+// The forest path room as our generator writes it (the same bytes as the outside witness).
+Bytes OurForestPathLogic() {
+  RoomDescription room;
+  room.Logic = {5, 0, 7, 40, 1, 0, "Forest path"};
+  room.EntryLook.EntryMessage = "You are on a forest path.";
+  room.EntryLook.LookMessage = "Tall trees line the path.";
+  room.Edges.GotoRoom[kLeftEdge] = 4;
+  room.Edges.GotoRoom[kRightEdge] = 6;
+  room.EgoPositions.Add({4, 10, 120});
+  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 80, 100});
+  return Compiled(std::move(room));
+}
+
+// A game's first room: the picture is the room's own number (room_no), ego starts at (80, 120),
+// the status line and input are switched on; the right edge leads to room 2.
+Bytes FirstRoomLogic() {
+  RoomDescription room;
+  room.Logic = {1, 1, 0, 40, 1, 1, "Clearing"};
+  room.FirstRoomSetup = {80, 120, 1, 1};
+  room.EntryLook.EntryMessage = "Welcome to the forest.";
+  room.Edges.GotoRoom[kRightEdge] = 2;
+  return Compiled(std::move(room));
 }
 
 // Room 12 with picture 30 and twenty coming-from rooms, 20 to 39, each with its own position,
@@ -94,30 +102,15 @@ int ChainY(int item) {
   return 60 + 4 * item;
 }
 
-Code ChainFrom(int item) {
-  if (item == kChainLength) {
-    return Code().Do("position", {0, kChainOtherX, kChainOtherY});
+Bytes LongChainLogic() {
+  RoomDescription room;
+  room.Logic = {kChainRoom, 0, 30, 36, 1, 0, "Crossroads"};
+  for (int item = 0; item < kChainLength; ++item) {
+    room.EgoPositions.Add({kChainFirstRoom + item, ChainX(item), ChainY(item)});
   }
-  return Code().IfElse(Is("equaln", {1, static_cast<std::uint8_t>(kChainFirstRoom + item)}),
-                       Code().Do("position", {0, static_cast<std::uint8_t>(ChainX(item)),
-                                              static_cast<std::uint8_t>(ChainY(item))}),
-                       ChainFrom(item + 1));
-}
-
-Bytes LongChainStandIn() {
-  Code newRoom;
-  newRoom.Do("assignn", {255, 30})
-      .Do("load.pic", {255})
-      .Do("draw.pic", {255})
-      .Do("discard.pic", {255})
-      .Then(ChainFrom(0))
-      .Do("draw", {0})
-      .Do("show.pic");
-  Code room;
-  room.If(Is("isset", {5}), newRoom)
-      .If(Is("equaln", {2, 4}), Code().Do("new.room", {13}))
-      .Do("return");
-  return LogicResource(room);
+  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, kChainOtherX, kChainOtherY});
+  room.Edges.GotoRoom[kLeftEdge] = 13;
+  return Compiled(std::move(room));
 }
 
 Steps LongChainEntry(int x, int y) {
@@ -158,8 +151,14 @@ const RoomCase kRoomCases[] = {
      .previousRoom = 9,
      .options = Walk(EgoWalk::kRight, "look"),
      .expected = {ForestPathEntry(80, 100), ForestPathLater(6)}},
-    {.name = "FirstRoomStandInStartsTheGame",
-     .logic = FirstRoomStandIn,
+    {.name = "OurForestPathFromRoom4",
+     .logic = OurForestPathLogic,
+     .roomNumber = 5,
+     .previousRoom = 4,
+     .options = Walk(EgoWalk::kLeft, "look"),
+     .expected = {ForestPathEntry(10, 120), ForestPathLater(4)}},
+    {.name = "FirstRoomStartsTheGame",
+     .logic = FirstRoomLogic,
      .roomNumber = 1,
      .previousRoom = 0,
      .options = Walk(EgoWalk::kRight),
@@ -168,21 +167,21 @@ const RoomCase kRoomCases[] = {
                    "accept.input(0 0 0)", "draw(0 0 0)", "show.pic(0 0 0)", "print(1 0 0)",
                    "message 'Welcome to the forest.'"},
                   {"new.room(2 0 0)"}}},
-    {.name = "LongChainStandInFromItsLastRoom",
-     .logic = LongChainStandIn,
+    {.name = "LongChainFromItsLastRoom",
+     .logic = LongChainLogic,
      .roomNumber = kChainRoom,
      .previousRoom = kChainFirstRoom + kChainLength - 1,
      .options = Walk(EgoWalk::kLeft),
      .expected = {LongChainEntry(ChainX(kChainLength - 1), ChainY(kChainLength - 1)),
                   {"new.room(13 0 0)"}}},
-    {.name = "LongChainStandInFromItsFirstRoom",
-     .logic = LongChainStandIn,
+    {.name = "LongChainFromItsFirstRoom",
+     .logic = LongChainLogic,
      .roomNumber = kChainRoom,
      .previousRoom = kChainFirstRoom,
      .options = Walk(EgoWalk::kLeft),
      .expected = {LongChainEntry(ChainX(0), ChainY(0)), {"new.room(13 0 0)"}}},
-    {.name = "LongChainStandInFromAnyOtherRoom",
-     .logic = LongChainStandIn,
+    {.name = "LongChainFromAnyOtherRoom",
+     .logic = LongChainLogic,
      .roomNumber = kChainRoom,
      .previousRoom = 3,
      .options = Walk(EgoWalk::kLeft),
