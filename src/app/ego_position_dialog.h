@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "model/ego_position_list.h"
@@ -17,8 +18,8 @@ inline constexpr std::size_t kMaxEgoPositionDigits = 3;
 
 // The Ego Position Control dialog (102): one rule of the ego position list, either for a previous
 // room or, with "I&gnore ego's previous room" ticked, for any other room, and ego's x and y.
-// The main window keeps one instance for the whole run; its mode and the item it carries stay
-// between openings.
+// The ego positioning commands keep one instance for the whole run; its mode and the item it
+// carries stay between openings.
 class EgoPositionDialog : public platform::DialogBehaviour {
  public:
   // Opens the dialog over owner. Edit starts from item's values. Returns kDialogOk, after which

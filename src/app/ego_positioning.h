@@ -25,8 +25,8 @@ class EgoPositionCommands {
   // Selection changes and double clicks of the list box.
   void OnListNotification(platform::Window& mainWindow, platform::Notification notification);
 
-  // Enables or disables Edit, Delete or Delete All. A button about to lose its usability must not
-  // keep the keyboard focus, so a focused one first hands it to Generate.
+  // Enables or disables Edit, Delete or Delete All. A focused button first hands the keyboard
+  // focus to Generate, so that disabling it never leaves the window without a focus.
   static void SetListButtonEnabled(platform::Window& mainWindow, int button, bool enable);
 
   // The list box line of a room rule and of the any-other-room rule.
