@@ -34,8 +34,8 @@ TEST_F(ScriptedControlsTest, StartsAsTheTemplateSaysWithTheFocusOnTheFirstContro
   EXPECT_EQ(dialog.TextLimit(kName), platform::kDefaultEditLimit);
   EXPECT_EQ(dialog.Focused(), kName);
   EXPECT_TRUE(log.Seen.empty());
-  // A 260 x 178 template in the classic 8-point font.
-  EXPECT_EQ(dialog.Frame(), (platform::Rect{0, 0, 390, 289}));
+  // A 260 x 178 template in the 8-point dialog font.
+  EXPECT_EQ(dialog.Frame(), (platform::Rect{0, 0, 390, 267}));
 }
 
 TEST_F(ScriptedControlsTest, FocusGivenDuringInitStays) {
