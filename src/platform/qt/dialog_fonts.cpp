@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "platform/control_rules.h"
 #include "platform/qt/latin1.h"
 
 namespace quillet::platform::qt {
@@ -11,15 +12,8 @@ namespace {
 constexpr char kDialogFontName[] = "MS Sans Serif";
 constexpr char kFixedPitchFontName[] = "Courier New";
 
-// a * b / c rounded to the nearest integer, halves away from zero, for non-negative b and c.
-int MulDiv(int a, int b, int c) {
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = c / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
 int PixelSizeOf(int pointSize) {
-  return MulDiv(pointSize, 96, 72);
+  return MulDivRounded(pointSize, 96, 72);
 }
 
 }  // namespace
@@ -54,11 +48,11 @@ DialogUnits DialogUnits::Of(const QFont& font) {
 }
 
 int DialogUnits::ToPixelsX(int units) const {
-  return MulDiv(units, AverageCharWidth, 4);
+  return MulDivRounded(units, AverageCharWidth, 4);
 }
 
 int DialogUnits::ToPixelsY(int units) const {
-  return MulDiv(units, CharHeight, 8);
+  return MulDivRounded(units, CharHeight, 8);
 }
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {

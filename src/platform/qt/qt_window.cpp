@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/control_rules.h"
 #include "platform/qt/dialog_fonts.h"
 #include "platform/qt/guarded_call.h"
 #include "platform/qt/latin1.h"
@@ -46,21 +47,6 @@ class EditValidator final : public QValidator {
  private:
   bool digitsOnly_;
 };
-
-bool IsFocusableKind(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Edit:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-    case ControlKind::Button:
-    case ControlKind::DefaultButton:
-    case ControlKind::DropDownList:
-    case ControlKind::ListBox:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // True when the text marks a mnemonic: an '&' that is not part of a doubled "&&".
 bool HasMnemonic(std::string_view text) {
@@ -120,9 +106,7 @@ void QtWindow::Build(const DialogTemplate& dialog) {
   QButtonGroup* radioGroup = nullptr;
   for (std::size_t i = 0; i < dialog.Controls.size(); ++i) {
     const ControlTemplate& source = dialog.Controls[i];
-    if (i > 0 && (source.Style & kGroup) != 0) {
-      ++group;
-    }
+    group = GroupOf(i, source.Style, group);
     QWidget* widget = CreateWidget(source, dialog.FontPointSize);
     widget->setGeometry(units.ToPixels(source.X, source.Y, source.Width, source.Height));
     if (source.Id != kUnaddressedControl) {
@@ -134,7 +118,7 @@ void QtWindow::Build(const DialogTemplate& dialog) {
     if ((source.Style & kHidden) != 0) {
       widget->hide();
     }
-    if (IsFocusableKind(source.Kind) && (source.Style & kNoTabStop) != 0) {
+    if (CanHaveFocus(source.Kind) && (source.Style & kNoTabStop) != 0) {
       widget->setFocusPolicy(Qt::ClickFocus);
     }
     Control control{source.Id, source.Kind, source.Style, widget, std::string(source.Text)};
@@ -154,7 +138,7 @@ void QtWindow::Build(const DialogTemplate& dialog) {
   SetBuddies();
   QWidget* previous = nullptr;
   for (const Control& control : controls_) {
-    if (IsFocusableKind(control.Kind)) {
+    if (CanHaveFocus(control.Kind)) {
       if (previous != nullptr) {
         QWidget::setTabOrder(previous, control.Widget);
       }
@@ -267,7 +251,7 @@ void QtWindow::SetBuddies() {
     if (HasMnemonic(controls_[i].Text)) {
       const auto next =
           std::find_if(controls_.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls_.end(),
-                       [](const Control& c) { return IsFocusableKind(c.Kind); });
+                       [](const Control& c) { return CanHaveFocus(c.Kind); });
       if (next != controls_.end()) {
         label->setBuddy(next->Widget);
       }
@@ -350,7 +334,7 @@ QWidget* QtWindow::ControlWidget(int control) const {
 }
 
 bool QtWindow::CanTakeFocus(const Control& control) const {
-  return IsFocusableKind(control.Kind) && control.Widget->isEnabledTo(&container_) &&
+  return CanHaveFocus(control.Kind) && control.Widget->isEnabledTo(&container_) &&
          control.Widget->isVisibleTo(&container_);
 }
 
@@ -507,7 +491,7 @@ int QtWindow::ListInsert(int control, int index, std::string_view text) {
     }
   }
   // The selection follows its line; a drop-down list must not pick its first line by itself.
-  SelectLine(*list, selection >= index ? selection + 1 : selection);
+  SelectLine(*list, SelectionAfterInsert(selection, index));
   return index;
 }
 
@@ -529,7 +513,7 @@ void QtWindow::ListDelete(int control, int index) {
       static_cast<QComboBox*>(list->Widget)->removeItem(index);
     }
   }
-  SelectLine(*list, selection == index ? -1 : selection > index ? selection - 1 : selection);
+  SelectLine(*list, SelectionAfterDelete(selection, index));
 }
 
 void QtWindow::ListReset(int control) {
@@ -558,7 +542,11 @@ int QtWindow::ListCount(int control) const {
 
 std::string QtWindow::ListText(int control, int index) const {
   const Control* list = FindOfKind(control, {ControlKind::ListBox, ControlKind::DropDownList});
-  if (list == nullptr || index < 0 || index >= ListCount(control)) {
+  if (list == nullptr) {
+    return {};
+  }
+  if (index < 0 || index >= ListCount(control)) {
+    qWarning("control %d has no line %d", control, index);
     return {};
   }
   if (auto* box = qobject_cast<QListWidget*>(list->Widget)) {
