@@ -62,23 +62,8 @@ TEST_F(QtNotificationsTest, SetTextNotifiesLikeTypingEvenUnchangedAndDuringInit)
 }
 
 TEST_F(QtNotificationsTest, EditsRefuseWhatRealEditsRefuse) {
-  struct Case {
-    const char* What;
-    int Control;
-    std::size_t Limit;  // 0: leave the template's
-    const char* Typed;
-    const char* Then;
-    int Changes;
-  };
   // As a user does it: select everything, then type over it.
-  const Case cases[] = {
-      {"keystrokes past the limit", kName, 3, "abcde", "abc", 3},
-      {"letters in a digits-only field", kNumber, 0, "1a2-3", "123", 3},
-      {"a full digits-only field", kNumber, 3, "3004", "300", 3},
-      {"a read-only field", kShown, 0, "abc", "fixed", 0},
-      {"a disabled field", kLocked, 0, "abc", "", 0},
-  };
-  for (const Case& c : cases) {
+  for (const EditRefusal& c : kEditRefusals) {
     SCOPED_TRACE(c.What);
     log.Seen.clear();
     BuildAndShow();

@@ -23,40 +23,6 @@ namespace {
 using platform::qt::PropertySheetDialog;
 using namespace sample;
 
-// Writes down the page events of every page into one shared log, as "<page>:<event>". A page
-// told to refuse asks first, as the options sheet's Source Code page does.
-class PageLog : public platform::PropertyPageBehaviour {
- public:
-  PageLog(std::string name, std::vector<std::string>& events, platform::Ui* ui = nullptr)
-      : name_(std::move(name)), events_(events), ui_(ui) {}
-
-  void OnInit(platform::Window& /*page*/) override { events_.push_back(name_ + ":init"); }
-  void OnCommand(platform::Window& /*page*/, int control, platform::Notification) override {
-    events_.push_back(name_ + ":command " + std::to_string(control));
-  }
-  void OnSetActive(platform::Window& /*page*/) override { events_.push_back(name_ + ":active"); }
-  bool OnKillActive(platform::Window& page) override {
-    events_.push_back(name_ + ":leave");
-    if (!Refuse) {
-      return true;
-    }
-    if (ui_ != nullptr) {
-      ui_->ShowMessage(&page, "Stay here?", "Question", platform::MessageButtons::Ok,
-                       platform::MessageIcon::None);
-    }
-    page.Focus(kPush);
-    return false;
-  }
-  void OnOk(platform::Window& /*page*/) override { events_.push_back(name_ + ":ok"); }
-
-  bool Refuse = false;
-
- private:
-  std::string name_;
-  std::vector<std::string>& events_;
-  platform::Ui* ui_;
-};
-
 class QtPropertySheetTest : public ::testing::Test {
  protected:
   QtPropertySheetTest() : sheet("Quillet Options", pages, nullptr, nullptr, icons) {
