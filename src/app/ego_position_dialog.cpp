@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/window_placement.h"
+#include "dialogs/number_field.h"
 #include "model/limits.h"
 #include "model/range_messages.h"
 #include "model/working_copy.h"
@@ -21,24 +22,7 @@ using resources::kIdIgnorePreviousRoom;
 
 constexpr std::string_view kAddCaption = "Add Ego Position Control";
 constexpr std::string_view kEditCaption = "Edit Ego Position Control";
-constexpr std::int32_t kHighestEgoPositionValue = 255;
-
-// The number that the field's leading decimal digits spell (0 when there are none). The user can
-// type only three digits, but code may put anything there, so the value stops growing once it is
-// out of range rather than overflowing.
-std::int32_t LeadingNumber(std::string_view text) {
-  constexpr std::int32_t kSaturated = 100000;
-  std::int32_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      break;
-    }
-    if (value < kSaturated) {
-      value = value * 10 + (c - '0');
-    }
-  }
-  return value;
-}
+constexpr std::int32_t kHighestEgoPositionValue = kMaxPosition;
 
 bool IsEgoPositionValue(std::int32_t value) {
   return value >= 0 && value <= kHighestEgoPositionValue;
@@ -151,9 +135,9 @@ bool EgoPositionDialog::ReadFromRoom(Window& window) {
     }
     return true;
   }
-  const std::int32_t room = LeadingNumber(text);
+  const std::int32_t room = LeadingDigitsValue(text);
   if (!IsEgoPositionValue(room)) {
-    Refuse(window, kIdComingFromRoom, kFromRoomRangeMessage);
+    RefuseField(*ui_, window, kIdComingFromRoom, kFromRoomRangeMessage);
     return false;
   }
   item_.FromRoom = room;
@@ -166,18 +150,13 @@ bool EgoPositionDialog::ReadPosition(Window& window, int control, std::string_vi
   if (text.empty()) {
     return true;
   }
-  const std::int32_t value = LeadingNumber(text);
+  const std::int32_t value = LeadingDigitsValue(text);
   if (!IsEgoPositionValue(value)) {
-    Refuse(window, control, rangeMessage);
+    RefuseField(*ui_, window, control, rangeMessage);
     return false;
   }
   position = value;
   return true;
-}
-
-void EgoPositionDialog::Refuse(Window& window, int control, std::string_view message) {
-  ui_->ShowMessage(&window, message, "Error", platform::MessageButtons::Ok);
-  window.Focus(control);
 }
 
 }  // namespace quillet

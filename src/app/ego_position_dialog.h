@@ -42,7 +42,6 @@ class EgoPositionDialog : public platform::DialogBehaviour {
   bool ReadFromRoom(platform::Window& window);
   bool ReadPosition(platform::Window& window, int control, std::string_view rangeMessage,
                     std::int32_t& position);
-  void Refuse(platform::Window& window, int control, std::string_view message);
 
   EgoPositionDialogMode mode_ = EgoPositionDialogMode::Add;
   EgoPositionItem item_;

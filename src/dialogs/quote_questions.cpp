@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/window_placement.h"
+#include "dialogs/number_field.h"
 #include "dialogs/quote_rules.h"
 #include "model/range_messages.h"
 #include "resources/dialog_templates.h"
@@ -84,11 +85,6 @@ int Ask(platform::Ui& ui, Window& owner, std::string_view fieldName, std::int32_
   }
   QuoteQuestionDialog question(fieldName, policy);
   return ui.RunModal(resources::DialogTemplateById(dialog), question, &owner);
-}
-
-void RefuseField(platform::Ui& ui, Window& dialog, int control, std::string_view text) {
-  ui.ShowMessage(&dialog, text, "Error", platform::MessageButtons::Ok);
-  dialog.Focus(control);
 }
 
 }  // namespace
