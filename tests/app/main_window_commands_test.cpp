@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, BrowsePutsTheChosenFolderWithItsSeparatorIntoTheGamePath)
 
 TEST_F(MainWindowTest, BrowseRefusesAFolderWhosePathWouldNotFit) {
   ScriptedDialog& window = OpenFirstRun();
-  const std::string fits(259, 'f');   // 260 with the separator
+  const std::string fits(259, 'f');     // 260 with the separator
   const std::string tooLong(260, 'f');  // 261 with the separator
   ui_.AnswerFolderBrowser(fits);
   ui_.AnswerFolderBrowser(tooLong);

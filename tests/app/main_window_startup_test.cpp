@@ -29,8 +29,8 @@ TEST_F(MainWindowTest, FirstRunShowsOneSettingsNoticeAndTheDefaults) {
   EXPECT_EQ(window.Text(kIdPicNumber), "0");
   EXPECT_FALSE(window.IsEnabled(kIdPicNumber));
   EXPECT_EQ(window.Text(kIdHorizon), "36");
-  for (const int field : {kIdLeftEdgeRoom, kIdRightEdgeRoom, kIdBottomEdgeRoom,
-                          kIdHorizonEdgeRoom, kIdLogicNumber, kIdPicNumber, kIdHorizon}) {
+  for (const int field : {kIdLeftEdgeRoom, kIdRightEdgeRoom, kIdBottomEdgeRoom, kIdHorizonEdgeRoom,
+                          kIdLogicNumber, kIdPicNumber, kIdHorizon}) {
     EXPECT_EQ(window.TextLimit(field), 3u) << field;
   }
   for (const int field :
@@ -42,8 +42,8 @@ TEST_F(MainWindowTest, FirstRunShowsOneSettingsNoticeAndTheDefaults) {
   EXPECT_TRUE(window.Checked(kIdUseRoomNoForPic));
   EXPECT_TRUE(window.Checked(kIdDrawEgoInitially));
   EXPECT_FALSE(window.Checked(kIdFirstRoom));
-  for (const int button : {kIdFirstRoomControls, kIdEditEgoPosition, kIdDeleteEgoPosition,
-                           kIdDeleteAllEgoPositions}) {
+  for (const int button :
+       {kIdFirstRoomControls, kIdEditEgoPosition, kIdDeleteEgoPosition, kIdDeleteAllEgoPositions}) {
     EXPECT_FALSE(window.IsEnabled(button)) << button;
   }
   EXPECT_EQ(window.Text(kIdGamePath), "");
@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, OpensWithItsIconAndAboutEntryCentredOnTheScreen) {
   EXPECT_EQ(window.SystemMenu()[0].Text, "&About the Quillet");
 
   const platform::Size size = ScriptedDialog::PixelSize(DialogTemplateById(kMainDialog));
-  EXPECT_EQ(window.Frame(), (platform::Rect{640 - size.Width / 2, 512 - size.Height / 2,
-                                            size.Width, size.Height}));
+  EXPECT_EQ(window.Frame(),
+            (platform::Rect{640 - size.Width / 2, 512 - size.Height / 2, size.Width, size.Height}));
 }
 
 TEST_F(MainWindowTest, TheAboutBoxOpensCentredOverTheMainWindowAndOkOrEscEndsIt) {
