@@ -148,7 +148,8 @@ void MainWindow::OnExit(Window& window) {
   SavePersistentData(registry_, ui_, state_.Names);
   SavePersistentData(registry_, ui_, state_.Options);
   SavePersistentData(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
-  SavePersistentData(registry_, ui_, std::string_view(window.Text(kIdGamePath, kMaxPathChars)));
+  const std::string gamePath = window.Text(kIdGamePath, kMaxPathChars);
+  SavePersistentData(registry_, ui_, std::string_view(gamePath));
   window.End(kIdExit);
 }
 
