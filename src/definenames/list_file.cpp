@@ -1,6 +1,7 @@
 #include "definenames/list_file.h"
 
 #include <array>
+#include <fstream>
 #include <vector>
 
 #include "platform/files.h"
@@ -10,6 +11,9 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// Far more than the 65 lines of at most 100 characters a valid list file holds; whatever lies
+// beyond cannot be read as names anyway.
+constexpr std::size_t kMaxListFileBytes = 64 * 1024;
 constexpr std::array<std::string_view, 3> kHeaderTokens = {"QUILLET", "DefineNameList", "2.0"};
 
 // Splits the file into lines ending with LF (a CR in front of it is dropped). The last line
@@ -108,13 +112,18 @@ bool ParseDefineNameList(DefineNameTable& table, std::string_view bytes) {
 }
 
 bool ReadDefineNameList(DefineNameTable& table, const std::string& path) {
-  if (path.empty()) {
+  // The path comes from the saved settings, which a user may edit: only a regular file is read
+  // (a device or a pipe could block or never end), and only as far as a list file can reach.
+  if (path.empty() || !platform::FileExists(path)) {
     return false;
   }
-  std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes)) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
     return false;
   }
+  std::string bytes(kMaxListFileBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return ParseDefineNameList(table, bytes);
 }
 

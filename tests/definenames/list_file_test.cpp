@@ -189,7 +189,19 @@ TEST(DefineNameList, UnreadablePathsAreNotRecognised) {
   EXPECT_FALSE(ReadDefineNameList(table, ""));
   EXPECT_FALSE(ReadDefineNameList(table, folder / "missing.dat"));
   EXPECT_FALSE(ReadDefineNameList(table, folder.Path()));  // a folder, not a file
+  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));   // a device that never ends
   EXPECT_EQ(table.VariableName(0), "kept");
+}
+
+TEST(DefineNameList, AHugeFileIsReadOnlyAsFarAsNamesCanReach) {
+  TempFolder folder;
+  const std::string path = folder / "huge.dat";
+  WriteFileBytes(path, ListFile({"first", "second"}) + std::string(8 * 1024 * 1024, 'x'));
+  DefineNameTable table;
+  EXPECT_TRUE(ReadDefineNameList(table, path));
+  EXPECT_EQ(table.VariableName(0), "first");
+  EXPECT_EQ(table.VariableName(1), "second");
+  EXPECT_EQ(table.VariableName(2), "ego_edge_code");  // the long line is no name
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quillet::DefineNameTable table;
-  quillet::ParseDefineNameList(
-      table, std::string_view(reinterpret_cast<const char*>(data), size));
+  quillet::ParseDefineNameList(table, std::string_view(reinterpret_cast<const char*>(data), size));
   for (int type = 0; type < quillet::kDefineNameTypeCount; ++type) {
     const auto& info = quillet::kDefineNameTypes[static_cast<std::size_t>(type)];
     for (int n = 0; n < info.Count; ++n) {

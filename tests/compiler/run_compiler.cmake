@@ -1,0 +1,35 @@
+# One compiler test, run by ctest as `cmake -D... -P run_compiler.cmake`:
+#   NODE, SCRIPT (compile-logic.mjs), SOURCE, DEFINES   what to run;
+#   EXPECTED_ERROR   empty: the source must compile; else the compiler must reject the source
+#                    (exit code 1, not a failure to run) with a diagnostic matching this regex;
+#   GENERATOR, ROOM  when given, SOURCE is first written by quillet-gen from the room file.
+# Checking the exit code and the diagnostic here means a test of a broken text cannot pass just
+# because node or the compiler is missing.
+if(NOT NODE OR NOT EXISTS "${NODE}")
+  message(FATAL_ERROR "Node.js (node) was not found when this build was configured. It runs the "
+                      "AGI logic compiler these tests use: run scripts/install-deps, then "
+                      "configure the build again.")
+endif()
+
+if(GENERATOR)
+  execute_process(COMMAND "${GENERATOR}" --no-saved-settings --stdout "${ROOM}"
+                  RESULT_VARIABLE generated OUTPUT_FILE "${SOURCE}" ERROR_VARIABLE generator_errors)
+  if(NOT generated STREQUAL "0")
+    message(FATAL_ERROR "quillet-gen could not generate ${ROOM}:\n${generator_errors}")
+  endif()
+endif()
+
+execute_process(COMMAND "${NODE}" "${SCRIPT}" "${SOURCE}" "${DEFINES}" RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+
+if(EXPECTED_ERROR STREQUAL "")
+  if(NOT result STREQUAL "0")
+    message(FATAL_ERROR "${SOURCE} should compile (exit code ${result})")
+  endif()
+elseif(NOT result STREQUAL "1")
+  message(FATAL_ERROR "${SOURCE} should be rejected by the compiler (exit code ${result})")
+elseif(NOT output MATCHES "${EXPECTED_ERROR}")
+  message(FATAL_ERROR "${SOURCE} was rejected, but not with a diagnostic matching "
+                      "\"${EXPECTED_ERROR}\"")
+endif()

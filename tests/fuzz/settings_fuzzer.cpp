@@ -1,0 +1,68 @@
+// Any bytes as the saved settings file: the four loads of start-up must neither crash nor hand
+// the window a value past its limits, whatever a hand edit or a broken disk left there.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "definenames/define_name_table.h"
+#include "model/exceptions.h"
+#include "model/limits.h"
+#include "options/generator_options.h"
+#include "options/saved_settings.h"
+#include "platform/qt/settings_registry.h"
+
+namespace {
+
+std::filesystem::path g_settingsFile;
+
+template <class Target>
+void Load(quillet::platform::Registry& registry, Target& target) {
+  try {
+    quillet::LoadPersistentData(registry, target);
+  } catch (const quillet::CPersistentDataLoadFailureException&) {
+    // An unreadable file is a first run.
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The settings location must be fixed before anything asks for it.
+  std::string folder = (std::filesystem::temp_directory_path() / "quillet-fuzz-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    std::abort();
+  }
+  ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  std::filesystem::create_directories(std::filesystem::path(folder) / "HollowfenSoftware");
+  g_settingsFile = std::filesystem::path(folder) / "HollowfenSoftware" / "QUILLET.conf";
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  {
+    std::ofstream file(g_settingsFile, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  quillet::platform::QtSettingsRegistry registry;
+  quillet::DefineNameTable names;
+  quillet::GeneratorOptions options;
+  std::int32_t lookWordGroup = 20;
+  std::string gamePath;
+  Load(registry, names);
+  Load(registry, options);
+  Load(registry, lookWordGroup);
+  Load(registry, gamePath);
+  if (gamePath.size() > quillet::kMaxPathChars) {
+    std::abort();
+  }
+  for (const quillet::OptionField& field : quillet::kOptionFields) {
+    const std::int32_t value = options.*field.Field;
+    if (field.Kind == quillet::OptionKind::Flag && value != 0 && value != 1) {
+      std::abort();
+    }
+  }
+  return 0;
+}

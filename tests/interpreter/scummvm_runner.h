@@ -1,0 +1,34 @@
+#pragma once
+
+// Runs ScummVM, a real AGI interpreter, on a game folder: headless, with its script trace on, in a
+// private home so that no user's configuration is read or touched, for a bounded time.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace quillet::testing {
+
+// The scummvm program: the first one on the PATH, else where Debian installs games; empty when
+// there is none.
+std::string FindScummVm();
+
+struct ScummVmRun {
+  std::vector<std::string> commandLine;
+  // Everything it wrote to standard output and standard error, in the order written.
+  std::string output;
+  // False when it was still running at the timeout and was killed.
+  bool endedByItself = false;
+  // Its exit status when it exited; -1 when it was killed or died of a signal.
+  int exitCode = -1;
+  std::chrono::milliseconds elapsed{0};
+};
+
+// Starts program on the game in gameFolder with auto-detection, its AGI script, text and resource
+// debug channels on, SDL's dummy video and audio drivers, and HOME, XDG folders, configuration,
+// log and saves under workFolder (which must exist). It runs in a process group of its own; when
+// this returns, that whole group has ended, killed at the timeout if need be.
+ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
+                      const std::string& workFolder, std::chrono::milliseconds timeout);
+
+}  // namespace quillet::testing
