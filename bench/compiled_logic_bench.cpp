@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "sample_rooms.h"
+
 #include <string>
 
 #include "compiled/byte_image.h"
@@ -13,47 +15,6 @@
 namespace {
 
 using namespace quillet;
-
-// The forest path room: picture 7, horizon 40, one coming-from room and any other room, two edges
-// to rooms, entry and look messages.
-RoomDescription ForestPath() {
-  RoomDescription room;
-  room.Logic.LogicNumber = 5;
-  room.Logic.PicNumber = 7;
-  room.Logic.HorizonY = 40;
-  room.Logic.DrawEgoInitially = 1;
-  room.EntryLook.EntryMessage = "You are on a forest path.";
-  room.EntryLook.LookMessage = "Tall trees line the path.";
-  room.Edges.GotoRoom[kLeftEdge] = 4;
-  room.Edges.GotoRoom[kRightEdge] = 6;
-  room.EgoPositions.Add({4, 10, 120});
-  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 80, 100});
-  return room;
-}
-
-// Everything at once: 99 coming-from rooms and any other room, the first room with a start
-// position, status line and input, all four edges with a message and a room, entry and look
-// messages, every message 255 characters long.
-RoomDescription StressRoom() {
-  RoomDescription room;
-  room.Logic.LogicNumber = 200;
-  room.Logic.PicNumber = 12;
-  room.Logic.HorizonY = 50;
-  room.Logic.DrawEgoInitially = 1;
-  room.Logic.FirstRoom = 1;
-  room.FirstRoomSetup = {100, 110, 1, 1};
-  for (int i = 0; i < 99; ++i) {
-    room.EgoPositions.Add({i + 2, i, i + 1});
-  }
-  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 200, 150});
-  for (const Edge edge : kEdges) {
-    room.Edges.GotoRoom[edge] = 10 + edge;
-    room.Edges.EdgeMessage[edge] = std::string(255, static_cast<char>('a' + edge));
-  }
-  room.EntryLook.EntryMessage = std::string(255, 'E');
-  room.EntryLook.LookMessage = std::string(250, 'L') + "\\\"x\\\"";
-  return room;
-}
 
 void EmitCode(benchmark::State& state, RoomDescription room) {
   const GeneratorOptions options;
@@ -81,16 +42,16 @@ void BuildImage(benchmark::State& state, RoomDescription room) {
 }
 
 void BM_EmitLogicCode_ForestPath(benchmark::State& state) {
-  EmitCode(state, ForestPath());
+  EmitCode(state, samples::ForestPathRoom());
 }
 void BM_EmitLogicCode_StressRoom(benchmark::State& state) {
-  EmitCode(state, StressRoom());
+  EmitCode(state, samples::StressRoom());
 }
 void BM_BuildCompiledLogic_ForestPath(benchmark::State& state) {
-  BuildImage(state, ForestPath());
+  BuildImage(state, samples::ForestPathRoom());
 }
 void BM_BuildCompiledLogic_StressRoom(benchmark::State& state) {
-  BuildImage(state, StressRoom());
+  BuildImage(state, samples::StressRoom());
 }
 
 BENCHMARK(BM_EmitLogicCode_ForestPath);

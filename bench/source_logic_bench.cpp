@@ -2,6 +2,8 @@
 // description the dialogs allow in practice.
 #include <benchmark/benchmark.h>
 
+#include "sample_rooms.h"
+
 #include "definenames/define_name_table.h"
 #include "model/logic_description.h"
 #include "options/generator_options.h"
@@ -11,45 +13,6 @@
 namespace {
 
 using namespace quillet;
-
-RoomDescription ForestPathRoom() {
-  RoomDescription room;
-  room.Logic.LogicNumber = 5;
-  room.Logic.LogicTitle = "Forest path";
-  room.Logic.PicNumber = 7;
-  room.Logic.HorizonY = 40;
-  room.Logic.DrawEgoInitially = 1;
-  room.EntryLook.EntryMessage = "You are on a forest path.";
-  room.EntryLook.LookMessage = "Tall trees line the path.";
-  room.Edges.GotoRoom[kLeftEdge] = 4;
-  room.Edges.GotoRoom[kRightEdge] = 6;
-  room.EgoPositions.Add({4, 10, 120});
-  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 80, 100});
-  return room;
-}
-
-// Every part of the text at once, with a chain of 101 entries nested 101 levels deep.
-RoomDescription StressRoom() {
-  RoomDescription room;
-  room.Logic.LogicNumber = 200;
-  room.Logic.LogicTitle = std::string(255, 't');
-  room.Logic.PicNumber = 12;
-  room.Logic.HorizonY = 50;
-  room.Logic.DrawEgoInitially = 1;
-  room.Logic.FirstRoom = 1;
-  room.FirstRoomSetup = {80, 120, 1, 1};
-  room.EntryLook.EntryMessage = std::string(255, 'e');
-  room.EntryLook.LookMessage = std::string(255, 'l');
-  for (const Edge edge : kEdges) {
-    room.Edges.GotoRoom[edge] = 100 + edge;
-    room.Edges.EdgeMessage[edge] = std::string(255, 'm');
-  }
-  for (std::int32_t i = 0; i < 99; ++i) {
-    room.EgoPositions.Add({i + 1, i, 100 + i});
-  }
-  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 80, 100});
-  return room;
-}
 
 void Run(benchmark::State& state, const RoomDescription& room, const GeneratorOptions& options) {
   const DefineNameTable names;
@@ -64,19 +27,19 @@ void Run(benchmark::State& state, const RoomDescription& room, const GeneratorOp
 }
 
 void BM_ForestPath(benchmark::State& state) {
-  Run(state, ForestPathRoom(), GeneratorOptions{});
+  Run(state, samples::ForestPathRoom(), GeneratorOptions{});
 }
 BENCHMARK(BM_ForestPath);
 
 void BM_ForestPathPlainNames(benchmark::State& state) {
   GeneratorOptions options;
   options.UseDefineNames = 0;  // builds the plain table every time
-  Run(state, ForestPathRoom(), options);
+  Run(state, samples::ForestPathRoom(), options);
 }
 BENCHMARK(BM_ForestPathPlainNames);
 
 void BM_StressRoom(benchmark::State& state) {
-  Run(state, StressRoom(), GeneratorOptions{});
+  Run(state, samples::StressRoom(), GeneratorOptions{});
 }
 BENCHMARK(BM_StressRoom);
 
@@ -85,7 +48,7 @@ void BM_StressRoomWidestIndent(benchmark::State& state) {
   GeneratorOptions options;
   options.TabsOrSpaces = kIndentWithTabs;
   options.IndenterCount = 31;
-  Run(state, StressRoom(), options);
+  Run(state, samples::StressRoom(), options);
 }
 BENCHMARK(BM_StressRoomWidestIndent);
 

@@ -34,8 +34,8 @@ TEST_F(ScriptedControlsTest, StartsAsTheTemplateSaysWithTheFocusOnTheFirstContro
   EXPECT_EQ(dialog.TextLimit(kName), platform::kDefaultEditLimit);
   EXPECT_EQ(dialog.Focused(), kName);
   EXPECT_TRUE(log.Seen.empty());
-  // A 260 x 178 template in the classic 8-point font.
-  EXPECT_EQ(dialog.Frame(), (platform::Rect{0, 0, 390, 289}));
+  // A 260 x 178 template in the 8-point dialog font.
+  EXPECT_EQ(dialog.Frame(), (platform::Rect{0, 0, 390, 267}));
 }
 
 TEST_F(ScriptedControlsTest, FocusGivenDuringInitStays) {
@@ -72,22 +72,7 @@ TEST_F(ScriptedControlsTest, ClearingSendsOnePairAndNothingWhenAlreadyEmpty) {
 }
 
 TEST_F(ScriptedControlsTest, EditsRefuseWhatRealEditsRefuse) {
-  struct Case {
-    const char* What;
-    int Control;
-    std::size_t Limit;  // 0: leave the template's
-    const char* Typed;
-    const char* Then;
-    int Changes;
-  };
-  const Case cases[] = {
-      {"keystrokes past the limit", kName, 3, "abcde", "abc", 3},
-      {"letters in a digits-only field", kNumber, 0, "1a2-3", "123", 3},
-      {"a full digits-only field", kNumber, 3, "3004", "300", 3},
-      {"a read-only field", kShown, 0, "abc", "fixed", 0},
-      {"a disabled field", kLocked, 0, "abc", "", 0},
-  };
-  for (const Case& c : cases) {
+  for (const EditRefusal& c : kEditRefusals) {
     SCOPED_TRACE(c.What);
     ScriptedUi caseUi;
     NotificationLog caseLog;

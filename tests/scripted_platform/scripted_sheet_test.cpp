@@ -14,33 +14,6 @@ namespace {
 
 using namespace sample;
 
-// Writes down the page events of every page into one shared log, as "<page>:<event>".
-class PageLog : public platform::PropertyPageBehaviour {
- public:
-  PageLog(std::string name, std::vector<std::string>& events)
-      : name_(std::move(name)), events_(events) {}
-
-  void OnInit(platform::Window& /*page*/) override { events_.push_back(name_ + ":init"); }
-  void OnCommand(platform::Window& /*page*/, int control, platform::Notification) override {
-    events_.push_back(name_ + ":command " + std::to_string(control));
-  }
-  void OnSetActive(platform::Window& /*page*/) override { events_.push_back(name_ + ":active"); }
-  bool OnKillActive(platform::Window& page) override {
-    events_.push_back(name_ + ":leave");
-    if (Refuse) {
-      page.Focus(kTick);
-    }
-    return !Refuse;
-  }
-  void OnOk(platform::Window& /*page*/) override { events_.push_back(name_ + ":ok"); }
-
-  bool Refuse = false;
-
- private:
-  std::string name_;
-  std::vector<std::string>& events_;
-};
-
 class ScriptedSheetTest : public ::testing::Test {
  protected:
   std::vector<std::string> events;
@@ -76,7 +49,7 @@ TEST_F(ScriptedSheetTest, ARefusedLeaveKeepsThePageAndTheSheetOpen) {
   ScriptedSheet& sheet = ui.OpenPropertySheet("Quillet Options", pages);
   EXPECT_FALSE(sheet.ChooseTab(2));
   EXPECT_EQ(sheet.ActiveIndex(), 0);
-  EXPECT_EQ(sheet.ActivePage().Focused(), kTick);
+  EXPECT_EQ(sheet.ActivePage().Focused(), kPush);
   EXPECT_FALSE(sheet.PressOk());
   EXPECT_FALSE(sheet.Ended());
   EXPECT_EQ(sheet.Page(2), nullptr);

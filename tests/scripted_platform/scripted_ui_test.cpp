@@ -204,7 +204,7 @@ TEST(ScriptedUiTest, WindowsMoveWithoutChangingSize) {
   NotificationLog log;
   ScriptedDialog& main = ui.Open(kSampleTemplate, log);
   main.Move(-20, 35);
-  EXPECT_EQ(main.Frame(), (platform::Rect{-20, 35, 390, 289}));
+  EXPECT_EQ(main.Frame(), (platform::Rect{-20, 35, 390, 267}));
   EXPECT_EQ(main.Owner(), nullptr);
   EXPECT_EQ(&main.TopLevel(), &main);
 }

@@ -27,24 +27,6 @@ GeneratorOptions BareOptions() {
   return options;
 }
 
-RoomDescription ForestPathRoom() {
-  RoomDescription room;
-  room.Logic.LogicNumber = 5;
-  room.Logic.LogicTitle = "Forest path";
-  room.Logic.UseRoomNoForPic = 0;
-  room.Logic.PicNumber = 7;
-  room.Logic.HorizonY = 40;
-  room.Logic.DrawEgoInitially = 1;
-  room.Logic.FirstRoom = 0;
-  room.EntryLook.EntryMessage = "You are on a forest path.";
-  room.EntryLook.LookMessage = "Tall trees line the path.";
-  room.Edges.GotoRoom[kLeftEdge] = 4;
-  room.Edges.GotoRoom[kRightEdge] = 6;
-  room.EgoPositions.Add({4, 10, 120});
-  room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 80, 100});
-  return room;
-}
-
 std::string CheckBraceStructure(const std::string& text) {
   std::vector<std::size_t> open;  // indentation of each brace still open
   std::size_t lineNumber = 0;

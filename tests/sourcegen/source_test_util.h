@@ -5,6 +5,7 @@
 
 #include "model/logic_description.h"
 #include "options/generator_options.h"
+#include "sample_rooms.h"
 
 namespace quillet::testing {
 
@@ -22,8 +23,7 @@ std::string Crlf(std::string_view text);
 // Options with every comment kind, the header and define names off: the barest output.
 GeneratorOptions BareOptions();
 
-// The room of the forest path: logic 5, the room the shared fixture describes.
-RoomDescription ForestPathRoom();
+using samples::ForestPathRoom;
 
 // Empty when every brace closes one opened at the same indentation and every line ends with
 // CR LF; otherwise what went wrong and on which line.

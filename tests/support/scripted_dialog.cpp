@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/control_rules.h"
 #include "scripted_sheet.h"
 #include "scripted_ui.h"
 
@@ -13,36 +14,12 @@ namespace quillet::testing {
 using platform::ControlKind;
 using platform::Notification;
 
-namespace {
-
-// Dialog units to pixels, rounded to the nearest pixel as the classic dialog manager does.
-int ToPixels(int units, int baseUnit, int unitsPerBase) {
-  return (units * baseUnit + unitsPerBase / 2) / unitsPerBase;
-}
-
-bool IsPushButton(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::DefaultButton;
-}
-
-bool IsFocusableKind(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Edit:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-    case ControlKind::Button:
-    case ControlKind::DefaultButton:
-    case ControlKind::DropDownList:
-    case ControlKind::ListBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
+using platform::CanHaveFocus;
+using platform::IsPushButton;
 
 platform::Size ScriptedDialog::PixelSize(const platform::DialogTemplate& dialog) {
-  return {ToPixels(dialog.Width, kBaseUnitX, 4), ToPixels(dialog.Height, kBaseUnitY, 8)};
+  return {platform::MulDivRounded(dialog.Width, kBaseUnitX, 4),
+          platform::MulDivRounded(dialog.Height, kBaseUnitY, 8)};
 }
 
 ScriptedDialog::ScriptedDialog(ScriptedUi& ui, const platform::DialogTemplate& dialog,
@@ -59,10 +36,7 @@ ScriptedDialog::ScriptedDialog(ScriptedUi& ui, const platform::DialogTemplate& d
   int group = 0;
   for (std::size_t i = 0; i < dialog.Controls.size(); ++i) {
     const platform::ControlTemplate& source = dialog.Controls[i];
-    // A group starts at every control marked so; radio buttons inside one exclude each other.
-    if (i > 0 && (source.Style & platform::kGroup) != 0) {
-      ++group;
-    }
+    group = platform::GroupOf(i, source.Style, group);
     if (source.Id != platform::kUnaddressedControl) {
       const bool duplicate = std::any_of(controls_.begin(), controls_.end(),
                                          [&](const Control& c) { return c.Id == source.Id; });
@@ -126,7 +100,7 @@ bool ScriptedDialog::TakesInput(const Control& control) const {
 }
 
 bool ScriptedDialog::CanTakeFocus(const Control& control) const {
-  return IsFocusableKind(control.Kind) && TakesInput(control);
+  return CanHaveFocus(control.Kind) && TakesInput(control);
 }
 
 // --- The behaviour's side.
@@ -232,9 +206,7 @@ int ScriptedDialog::ListInsert(int control, int index, std::string_view text) {
     return -1;
   }
   list->Items.insert(list->Items.begin() + index, std::string(text));
-  if (list->Selection >= index) {
-    ++list->Selection;
-  }
+  list->Selection = platform::SelectionAfterInsert(list->Selection, index);
   return index;
 }
 
@@ -249,11 +221,7 @@ void ScriptedDialog::ListDelete(int control, int index) {
     return;
   }
   list->Items.erase(list->Items.begin() + index);
-  if (list->Selection == index) {
-    list->Selection = -1;
-  } else if (list->Selection > index) {
-    --list->Selection;
-  }
+  list->Selection = platform::SelectionAfterDelete(list->Selection, index);
 }
 
 void ScriptedDialog::ListReset(int control) {

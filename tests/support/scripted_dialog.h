@@ -35,9 +35,10 @@ struct SystemMenuEntry {
 // have, a list index out of range) fail the test too, naming the dialog and the control.
 class ScriptedDialog : public platform::Window {
  public:
-  // Pixels per 4 horizontal and per 8 vertical dialog units: the classic 8-point dialog font.
+  // Pixels per 4 horizontal and per 8 vertical dialog units: the average character width and the
+  // height of the 8-point dialog font as the Qt backend pins it, so frames agree between backends.
   static constexpr int kBaseUnitX = 6;
-  static constexpr int kBaseUnitY = 13;
+  static constexpr int kBaseUnitY = 12;
   // A template's size in pixels with those units.
   static platform::Size PixelSize(const platform::DialogTemplate& dialog);
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/dialog_behaviour.h"
 #include "platform/dialog_template.h"
+#include "platform/ui.h"
 
 // A small dialog with one control of every kind and style the platform layer knows, and a
 // behaviour that writes down every notification: what the tests of both backends build and
@@ -157,6 +160,60 @@ class NotificationLog : public platform::PropertyPageBehaviour {
   std::function<void(platform::Window&)> Init;
   std::function<void(platform::Window&, int, platform::Notification)> React;
   bool EndOnOkAndCancel = true;
+};
+
+// Writes down the page events of every page into one shared log, as "<page>:<event>". A page
+// told to refuse being left asks first when it has a Ui (as the options sheet's Source Code page
+// does), then puts the focus on its push button.
+class PageLog : public platform::PropertyPageBehaviour {
+ public:
+  PageLog(std::string name, std::vector<std::string>& events, platform::Ui* ui = nullptr)
+      : name_(std::move(name)), events_(events), ui_(ui) {}
+
+  void OnInit(platform::Window& /*page*/) override { events_.push_back(name_ + ":init"); }
+  void OnCommand(platform::Window& /*page*/, int control, platform::Notification) override {
+    events_.push_back(name_ + ":command " + std::to_string(control));
+  }
+  void OnSetActive(platform::Window& /*page*/) override { events_.push_back(name_ + ":active"); }
+  bool OnKillActive(platform::Window& page) override {
+    events_.push_back(name_ + ":leave");
+    if (!Refuse) {
+      return true;
+    }
+    if (ui_ != nullptr) {
+      ui_->ShowMessage(&page, "Stay here?", "Question", platform::MessageButtons::Ok,
+                       platform::MessageIcon::None);
+    }
+    page.Focus(kPush);
+    return false;
+  }
+  void OnOk(platform::Window& /*page*/) override { events_.push_back(name_ + ":ok"); }
+
+  bool Refuse = false;
+
+ private:
+  std::string name_;
+  std::vector<std::string>& events_;
+  platform::Ui* ui_;
+};
+
+// What edits refuse, the same in both backends. The user selects the field's text and types over
+// it; Then is the text afterwards and Changes the number of notification pairs sent.
+struct EditRefusal {
+  const char* What;
+  int Control;
+  std::size_t Limit;  // 0: leave the template's
+  const char* Typed;
+  const char* Then;
+  int Changes;
+};
+
+inline constexpr EditRefusal kEditRefusals[] = {
+    {"keystrokes past the limit", kName, 3, "abcde", "abc", 3},
+    {"letters in a digits-only field", kNumber, 0, "1a2-3", "123", 3},
+    {"a full digits-only field", kNumber, 3, "3004", "300", 3},
+    {"a read-only field", kShown, 0, "abc", "fixed", 0},
+    {"a disabled field", kLocked, 0, "abc", "", 0},
 };
 
 }  // namespace quillet::testing::sample

@@ -1,0 +1,62 @@
+#include "platform/qt/dialog_fonts.h"
+
+#include <QFontMetrics>
+
+#include "platform/control_rules.h"
+#include "platform/qt/latin1.h"
+
+namespace quillet::platform::qt {
+
+namespace {
+
+constexpr char kDialogFontName[] = "MS Sans Serif";
+constexpr char kFixedPitchFontName[] = "Courier New";
+
+int PixelSizeOf(int pointSize) {
+  return MulDivRounded(pointSize, 96, 72);
+}
+
+}  // namespace
+
+void PinDialogFonts() {
+  QFont::removeSubstitutions(kDialogFontName);
+  QFont::insertSubstitution(kDialogFontName, "Liberation Sans");
+  QFont::removeSubstitutions(kFixedPitchFontName);
+  QFont::insertSubstitution(kFixedPitchFontName, "Liberation Mono");
+}
+
+QFont DialogFont(std::string_view family, int pointSize) {
+  QFont font(family.empty() ? QString(kDialogFontName) : ToQt(family));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelSizeOf(pointSize > 0 ? pointSize : 8));
+  return font;
+}
+
+QFont FixedPitchFont(int pointSize) {
+  QFont font(kFixedPitchFontName);
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  font.setPixelSize(PixelSizeOf(pointSize));
+  return font;
+}
+
+DialogUnits DialogUnits::Of(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+int DialogUnits::ToPixelsX(int units) const {
+  return MulDivRounded(units, AverageCharWidth, 4);
+}
+
+int DialogUnits::ToPixelsY(int units) const {
+  return MulDivRounded(units, CharHeight, 8);
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
+  return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
+}
+
+}  // namespace quillet::platform::qt
