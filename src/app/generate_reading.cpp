@@ -44,7 +44,7 @@ bool InRange(std::int32_t value, std::int32_t maxValue) {
 
 bool ReadCheckedNumber(platform::Ui& ui, Window& window, const CheckedNumberField& field,
                        LogicDescription& logic) {
-  logic.*field.Field = ReadNumberField(window, field.Control);
+  logic.*field.Field = ReadMainNumberField(window, field.Control);
   if (!InRange(logic.*field.Field, field.MaxValue)) {
     RefuseField(ui, window, field.Control, field.RangeMessage);
     return false;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "model/logic_description.h"
 #include "platform/window.h"
@@ -19,13 +18,9 @@ inline constexpr std::array<int, kEdgeCount> kGotoRoomFields = {
     resources::kIdLeftEdgeRoom, resources::kIdRightEdgeRoom, resources::kIdBottomEdgeRoom,
     resources::kIdHorizonEdgeRoom};
 
-// The number that the text's leading decimal digits spell; 0 when it starts with anything else
-// (an empty text included). Saturates instead of overflowing, though a field of three digits
-// never comes near.
-std::int32_t LeadingDigitsValue(std::string_view text);
-
-// The number in a main-window number field: its first three characters by the leading-digits rule.
-std::int32_t ReadNumberField(const platform::Window& window, int field);
+// The number in one of the main window's number fields (logic, picture, horizon) by the
+// leading-digits rule: an empty field reads as 0.
+std::int32_t ReadMainNumberField(const platform::Window& window, int field);
 
 // Reads the four goto-room fields into the record, unchecked: an empty field is kNone, any other
 // is read by the leading-digits rule.

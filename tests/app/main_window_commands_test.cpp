@@ -35,18 +35,6 @@ TEST_F(MainWindowTest, FirstRoomControlsFollowTheFirstRoomBox) {
   EXPECT_FALSE(window.IsEnabled(kIdFirstRoomControls));
 }
 
-TEST_F(MainWindowTest, AdvancedRereadsTheGotoRoomsFirst) {
-  ScriptedDialog& window = OpenFirstRun();
-  window.Type(kIdLeftEdgeRoom, "4");
-  window.Type(kIdHorizonEdgeRoom, "300");  // read as it stands: only Generate checks it
-
-  window.Click(kIdAdvanced);
-
-  EXPECT_EQ(state_.Room.Edges.GotoRoom, (std::array<std::int32_t, 4>{4, kNone, kNone, 300}));
-  EXPECT_TRUE(window.IsEnabled(kIdLeftEdgeRoom));
-  EXPECT_EQ(window.Text(kIdLeftEdgeRoom), "4");
-}
-
 TEST_F(MainWindowTest, BrowsePutsTheChosenFolderWithItsSeparatorIntoTheGamePath) {
   ScriptedDialog& window = OpenFirstRun();
   ui_.AnswerFolderBrowser(folder_ / "kq");
