@@ -1,0 +1,18 @@
+#pragma once
+
+#include "definenames/define_name_table.h"
+#include "model/logic_description.h"
+#include "options/generator_options.h"
+
+namespace quillet {
+
+// Everything the program keeps for one run, in exactly one instance: the room being described,
+// the options that shape the output, and the define names. The program entry makes it before the
+// main window opens; the main window and everything it opens work on it by reference.
+struct AppState {
+  RoomDescription Room;
+  GeneratorOptions Options;
+  DefineNameTable Names;
+};
+
+}  // namespace quillet

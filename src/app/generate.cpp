@@ -1,0 +1,71 @@
+#include "app/generate.h"
+
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/generate_game_folder.h"
+#include "app/generate_reading.h"
+#include "app/main_window_boxes.h"
+#include "compiled/logic_resource.h"
+#include "model/exceptions.h"
+#include "sourcegen/logic_source.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr std::string_view kGeneratorFailureCaption = "error";
+
+// Runs one generator; its memory and clipboard failures are told over the main window, which
+// stays open, and do not stop the other output.
+template <class RunGenerator>
+void RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGenerator run) {
+  try {
+    run();
+  } catch (const CMallocFailedException& failure) {
+    ShowMainWindowMessage(ui, mainWindow, failure.what(), kGeneratorFailureCaption);
+  } catch (const COpenClipboardFailedException& failure) {
+    ShowMainWindowMessage(ui, mainWindow, failure.what(), kGeneratorFailureCaption);
+  } catch (const std::bad_alloc&) {
+    ShowMainWindowMessage(ui, mainWindow, CMallocFailedException().what(),
+                          kGeneratorFailureCaption);
+  }
+}
+
+}  // namespace
+
+void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
+              platform::Window& mainWindow) {
+  if (!ReadMainWindowIntoDescription(ui, mainWindow, state.Room, state.Options)) {
+    return;
+  }
+  const GeneratorOptions& options = state.Options;
+  if (options.GenerateCompiledCode == 0 && options.GenerateSource == 0) {
+    return;
+  }
+  if (options.GenerateCompiledCode == 0 && options.WriteToFile == 0) {
+    // The source can go only to the clipboard: no file, so the game folder plays no part.
+    RunReportingFailures(ui, mainWindow, [&] {
+      GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
+    });
+    return;
+  }
+  const std::optional<std::string> gameFolder =
+      PrepareGameFolder(ui, mainWindow, options, state.Room.Logic.LogicNumber);
+  if (!gameFolder) {
+    return;
+  }
+  if (options.GenerateCompiledCode != 0) {
+    RunReportingFailures(ui, mainWindow,
+                         [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
+  }
+  if (options.GenerateSource != 0) {
+    RunReportingFailures(ui, mainWindow, [&] {
+      GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
+    });
+  }
+}
+
+}  // namespace quillet

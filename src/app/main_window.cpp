@@ -1,0 +1,234 @@
+#include "app/main_window.h"
+
+#include <new>
+#include <string>
+
+#include "app/about_box.h"
+#include "app/generate.h"
+#include "app/main_window_boxes.h"
+#include "app/main_window_browse.h"
+#include "app/main_window_fields.h"
+#include "app/window_placement.h"
+#include "dialogs/edge_code_dialog.h"
+#include "dialogs/entry_look_dialog.h"
+#include "dialogs/first_room_dialog.h"
+#include "model/exceptions.h"
+#include "model/limits.h"
+#include "model/working_copy.h"
+#include "options/options_sheet.h"
+#include "options/saved_settings.h"
+#include "resources/dialog_templates.h"
+#include "resources/program_icon.h"
+
+namespace quillet {
+
+namespace {
+
+using platform::Notification;
+using platform::Window;
+using namespace resources;
+
+constexpr std::string_view kCommandFailureCaption = "error";
+// The system command number is in the low 16 bits of the command word.
+constexpr int kSystemCommandMask = 0xFFFF;
+
+// Runs one load; false when the settings key could not be opened (the target keeps its value).
+template <class Target>
+bool Load(platform::Registry& registry, Target& target) {
+  try {
+    LoadPersistentData(registry, target);
+    return true;
+  } catch (const CPersistentDataLoadFailureException&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
+                       platform::Clipboard& clipboard, AppState& state)
+    : ui_(ui),
+      registry_(registry),
+      clipboard_(clipboard),
+      state_(state),
+      egoPositions_(ui, state.Room.EgoPositions) {}
+
+void MainWindow::OnInit(Window& window) {
+  ui_.SetClassIcon(window, kProgramIcon);
+  ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry);
+  CentreWindowOnScreen(window, ui_.ScreenSize());
+  if (!LoadSettings(window)) {
+    // On a first run every load fails, since nothing was ever saved: one notice says it all.
+    ShowMainWindowMessage(ui_, window, kSettingsNoticeText, kSettingsNoticeCaption);
+  }
+  SetUpControls(window);
+}
+
+bool MainWindow::LoadSettings(Window& window) {
+  bool allLoaded = Load(registry_, state_.Names);
+  allLoaded = Load(registry_, state_.Options) && allLoaded;
+  allLoaded = Load(registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+  std::string lastGamePath;
+  if (Load(registry_, lastGamePath)) {
+    window.SetText(kIdGamePath, lastGamePath);
+  } else {
+    allLoaded = false;
+  }
+  return allLoaded;
+}
+
+void MainWindow::SetUpControls(Window& window) {
+  window.LimitText(kIdLogicNumber, kNumberFieldChars);
+  window.SetText(kIdLogicNumber, "0");
+  window.LimitText(kIdPicNumber, kNumberFieldChars);
+  window.Enable(kIdPicNumber, false);
+  window.SetText(kIdPicNumber, "0");
+  window.LimitText(kIdHorizon, kNumberFieldChars);
+  window.SetText(kIdHorizon, "36");
+  for (const int field : kGotoRoomFields) {
+    window.LimitText(field, kNumberFieldChars);
+    window.SetText(field, "");
+  }
+  window.SetChecked(kIdUseRoomNoForPic, true);
+  for (const int button :
+       {kIdFirstRoomControls, kIdDeleteEgoPosition, kIdEditEgoPosition, kIdDeleteAllEgoPositions}) {
+    window.Enable(button, false);
+  }
+  window.SetChecked(kIdDrawEgoInitially, true);
+  window.LimitText(kIdLogicTitle, kMaxTextChars);
+}
+
+void MainWindow::OnSystemCommand(Window& window, int command) {
+  if ((command & kSystemCommandMask) == kAboutSystemCommand) {
+    ShowAboutBox(ui_, window);
+  }
+}
+
+void MainWindow::OnCommand(Window& window, int control, Notification notification) {
+  // Nothing may leave a handler: the ego position list can run out of memory while it grows, and
+  // the window must survive that too.
+  try {
+    RouteReportingFailures(window, control, notification);
+  } catch (const CTextException& failure) {
+    ShowMainWindowMessage(ui_, window, failure.what(), kCommandFailureCaption);
+  } catch (const std::bad_alloc&) {
+    ShowMainWindowMessage(ui_, window, CMallocFailedException().what(), kCommandFailureCaption);
+  }
+}
+
+void MainWindow::RouteReportingFailures(Window& window, int control, Notification notification) {
+  static constexpr platform::CommandRoute<MainWindow> kRoutes[] = {
+      {kIdGenerate, &MainWindow::OnGenerate},
+      {kIdExit, &MainWindow::OnExit},
+      {kIdLogicNumber, &MainWindow::OnLogicNumberUpdated, Notification::EditUpdated},
+      {kIdUseRoomNoForPic, &MainWindow::OnUseRoomNoForPic},
+      {kIdEgoPositionList, &MainWindow::OnEgoListSelectionChanged, Notification::SelectionChanged},
+      {kIdEgoPositionList, &MainWindow::OnEgoListDoubleClicked, Notification::DoubleClicked},
+      {kIdAdvanced, &MainWindow::OnAdvanced},
+      {kIdFirstRoom, &MainWindow::OnFirstRoom},
+      {kIdEntryAndLooking, &MainWindow::OnEntryAndLooking},
+      {kIdFirstRoomControls, &MainWindow::OnFirstRoomControls},
+      {kIdAddEgoPosition, &MainWindow::OnAddEgoPosition},
+      {kIdEditEgoPosition, &MainWindow::OnEditEgoPosition},
+      {kIdDeleteEgoPosition, &MainWindow::OnDeleteEgoPosition},
+      {kIdDeleteAllEgoPositions, &MainWindow::OnDeleteAllEgoPositions},
+      {kIdOptions, &MainWindow::OnOptions},
+      {kIdBrowse, &MainWindow::OnBrowse},
+  };
+  platform::RouteCommand(*this, kRoutes, window, control, notification);
+}
+
+void MainWindow::OnGenerate(Window& window) {
+  Generate(ui_, clipboard_, state_, window);
+}
+
+// Settings are saved here and nowhere else. Each save reports its own failures and the exit goes
+// on regardless.
+void MainWindow::OnExit(Window& window) {
+  SavePersistentData(registry_, ui_, state_.Names);
+  SavePersistentData(registry_, ui_, state_.Options);
+  SavePersistentData(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
+  const std::string gamePath = window.Text(kIdGamePath, kMaxPathChars);
+  SavePersistentData(registry_, ui_, std::string_view(gamePath));
+  window.End(kIdExit);
+}
+
+// While the picture is room_no, the Pic number field mirrors the logic number.
+void MainWindow::OnLogicNumberUpdated(Window& window) {
+  if (window.Checked(kIdUseRoomNoForPic)) {
+    window.SetText(kIdPicNumber, window.Text(kIdLogicNumber, kNumberFieldChars));
+  }
+}
+
+void MainWindow::OnUseRoomNoForPic(Window& window) {
+  const bool useRoomNo = window.Checked(kIdUseRoomNoForPic);
+  window.Enable(kIdPicNumber, !useRoomNo);
+  if (useRoomNo) {
+    window.SetText(kIdPicNumber, window.Text(kIdLogicNumber, kNumberFieldChars));
+  }
+}
+
+void MainWindow::OnFirstRoom(Window& window) {
+  window.Enable(kIdFirstRoomControls, window.Checked(kIdFirstRoom));
+}
+
+void MainWindow::OnEntryAndLooking(Window& window) {
+  EditEntryLookControls(ui_, window, state_.Room.EntryLook, state_.Options);
+}
+
+void MainWindow::OnFirstRoomControls(Window& window) {
+  EditFirstRoomControls(ui_, window, state_.Room.FirstRoomSetup);
+}
+
+// The dialog sees the goto rooms as they stand in the window; an edge given empty code has no
+// goto room, so its field is emptied and locked while the flag is set.
+void MainWindow::OnAdvanced(Window& window) {
+  EdgeControls& edges = state_.Room.Edges;
+  ReadGotoRooms(window, edges);
+  if (EditEdgeControls(ui_, window, edges, state_.Options) != kDialogOk) {
+    return;
+  }
+  for (const Edge edge : kEdges) {
+    const int field = kGotoRoomFields[edge];
+    if (edges.IncludeEmptyCode[edge] != 0) {
+      window.SetText(field, "");
+      window.Enable(field, false);
+    } else {
+      window.Enable(field, true);
+    }
+  }
+}
+
+void MainWindow::OnOptions(Window& window) {
+  EditGeneratorOptions(ui_, window, state_.Options, state_.Names);
+}
+
+void MainWindow::OnBrowse(Window& window) {
+  BrowseForGameFolder(ui_, window);
+}
+
+void MainWindow::OnAddEgoPosition(Window& window) {
+  egoPositions_.OnAdd(window);
+}
+
+void MainWindow::OnEditEgoPosition(Window& window) {
+  egoPositions_.OnEdit(window);
+}
+
+void MainWindow::OnDeleteEgoPosition(Window& window) {
+  egoPositions_.OnDelete(window);
+}
+
+void MainWindow::OnDeleteAllEgoPositions(Window& window) {
+  egoPositions_.OnDeleteAll(window);
+}
+
+void MainWindow::OnEgoListSelectionChanged(Window& window) {
+  egoPositions_.OnListNotification(window, Notification::SelectionChanged);
+}
+
+void MainWindow::OnEgoListDoubleClicked(Window& window) {
+  egoPositions_.OnListNotification(window, Notification::DoubleClicked);
+}
+
+}  // namespace quillet

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/app_state.h"
+#include "app/ego_positioning.h"
+#include "platform/clipboard.h"
+#include "platform/dialog_behaviour.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+
+namespace quillet {
+
+inline constexpr std::string_view kAboutMenuEntry = "&About the Quillet";
+inline constexpr std::string_view kSettingsNoticeCaption = "Settings";
+inline constexpr std::string_view kSettingsNoticeText =
+    "Some Quillet settings could not be loaded.\n\nThis is normal if this is the first time you've "
+    "run the Quillet on this computer.\n\nIf it is not, some of your settings may be lost.";
+
+// The main window (dialog 101): the program lives as long as it is open. Start-up loads the saved
+// settings into the state and sets the controls up; its commands edit the room description through
+// the room detail dialogs, the ego positioning commands and the options sheet, and Generate writes
+// the room's logic; Exit (also Esc and the close box) saves the settings and ends the window with
+// 2. It owns every dialog and message box it opens. It holds nothing of its own between commands:
+// everything lives in the state, the settings store and the window's controls.
+class MainWindow : public platform::DialogBehaviour {
+ public:
+  MainWindow(platform::Ui& ui, platform::Registry& registry, platform::Clipboard& clipboard,
+             AppState& state);
+
+  void OnInit(platform::Window& window) override;
+  void OnCommand(platform::Window& window, int control,
+                 platform::Notification notification) override;
+  // The system menu's "&About the Quillet" opens the About box.
+  void OnSystemCommand(platform::Window& window, int command) override;
+
+ private:
+  // Start-up.
+  bool LoadSettings(platform::Window& window);
+  void SetUpControls(platform::Window& window);
+
+  // The command table's handlers.
+  void OnGenerate(platform::Window& window);
+  void OnExit(platform::Window& window);
+  void OnLogicNumberUpdated(platform::Window& window);
+  void OnUseRoomNoForPic(platform::Window& window);
+  void OnFirstRoom(platform::Window& window);
+  void OnEntryAndLooking(platform::Window& window);
+  void OnFirstRoomControls(platform::Window& window);
+  void OnAdvanced(platform::Window& window);
+  void OnOptions(platform::Window& window);
+  void OnBrowse(platform::Window& window);
+  void OnAddEgoPosition(platform::Window& window);
+  void OnEditEgoPosition(platform::Window& window);
+  void OnDeleteEgoPosition(platform::Window& window);
+  void OnDeleteAllEgoPositions(platform::Window& window);
+  void OnEgoListSelectionChanged(platform::Window& window);
+  void OnEgoListDoubleClicked(platform::Window& window);
+
+  void RouteReportingFailures(platform::Window& window, int control,
+                              platform::Notification notification);
+
+  platform::Ui& ui_;
+  platform::Registry& registry_;
+  platform::Clipboard& clipboard_;
+  AppState& state_;
+  EgoPositionCommands egoPositions_;
+};
+
+}  // namespace quillet

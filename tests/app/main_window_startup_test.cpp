@@ -1,0 +1,228 @@
+// Start-up, the About box and Exit: what the main window loads, shows and saves.
+#include <gtest/gtest.h>
+
+#include "app/window_placement.h"
+#include "main_window_fixture.h"
+#include "options/generator_options.h"
+#include "options/saved_settings.h"
+
+namespace quillet {
+namespace {
+
+using namespace resources;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using testing::MemoryRegistry;
+using testing::ScriptedDialog;
+
+TEST_F(MainWindowTest, FirstRunShowsOneSettingsNoticeAndTheDefaults) {
+  ScriptedDialog& window = OpenFirstRun();
+
+  ASSERT_EQ(ui_.Messages().size(), 1u);  // all four loads failed, one notice
+  const testing::ScriptedMessage& notice = ui_.Messages()[0];
+  EXPECT_EQ(notice.Caption, "Settings");
+  EXPECT_EQ(notice.OwnerId, kMainDialog);
+  EXPECT_EQ(notice.Buttons, MessageButtons::Ok);
+  EXPECT_EQ(notice.Icon, MessageIcon::None);
+
+  EXPECT_EQ(window.Text(kIdLogicNumber), "0");
+  EXPECT_EQ(window.Text(kIdPicNumber), "0");
+  EXPECT_FALSE(window.IsEnabled(kIdPicNumber));
+  EXPECT_EQ(window.Text(kIdHorizon), "36");
+  for (const int field : {kIdLeftEdgeRoom, kIdRightEdgeRoom, kIdBottomEdgeRoom, kIdHorizonEdgeRoom,
+                          kIdLogicNumber, kIdPicNumber, kIdHorizon}) {
+    EXPECT_EQ(window.TextLimit(field), 3u) << field;
+  }
+  for (const int field :
+       {kIdLeftEdgeRoom, kIdRightEdgeRoom, kIdBottomEdgeRoom, kIdHorizonEdgeRoom}) {
+    EXPECT_EQ(window.Text(field), "") << field;
+    EXPECT_TRUE(window.IsEnabled(field)) << field;
+  }
+  EXPECT_EQ(window.TextLimit(kIdLogicTitle), 255u);
+  EXPECT_TRUE(window.Checked(kIdUseRoomNoForPic));
+  EXPECT_TRUE(window.Checked(kIdDrawEgoInitially));
+  EXPECT_FALSE(window.Checked(kIdFirstRoom));
+  for (const int button :
+       {kIdFirstRoomControls, kIdEditEgoPosition, kIdDeleteEgoPosition, kIdDeleteAllEgoPositions}) {
+    EXPECT_FALSE(window.IsEnabled(button)) << button;
+  }
+  EXPECT_EQ(window.Text(kIdGamePath), "");
+  EXPECT_EQ(window.Focused(), kIdLogicNumber);
+
+  EXPECT_EQ(state_.Options, GeneratorOptions());
+  EXPECT_EQ(state_.Room.EntryLook.LookWordGroup, 20);
+  EXPECT_FALSE(window.Ended());
+}
+
+TEST_F(MainWindowTest, OpensWithItsIconAndAboutEntryCentredOnTheScreen) {
+  ui_.SetScreenSize({1280, 1024});
+  ScriptedDialog& window = OpenFirstRun();
+
+  EXPECT_EQ(ui_.ClassIcon(), 120);
+  ASSERT_EQ(window.SystemMenu().size(), 1u);
+  EXPECT_EQ(window.SystemMenu()[0].Command, 1);
+  EXPECT_EQ(window.SystemMenu()[0].Text, "&About the Quillet");
+
+  const platform::Size size = ScriptedDialog::PixelSize(DialogTemplateById(kMainDialog));
+  EXPECT_EQ(window.Frame(),
+            (platform::Rect{640 - size.Width / 2, 512 - size.Height / 2, size.Width, size.Height}));
+}
+
+TEST_F(MainWindowTest, TheAboutBoxOpensCentredOverTheMainWindowAndOkOrEscEndsIt) {
+  ScriptedDialog& window = OpenFirstRun();
+  window.Move(10, 20);
+  ui_.OnDialog(kAboutDialog, [&](ScriptedDialog& about) {
+    EXPECT_EQ(about.Caption(), "About the Quillet");
+    EXPECT_EQ(about.Owner(), &window);
+    const platform::Rect main = window.Frame();
+    const platform::Rect box = about.Frame();
+    EXPECT_EQ(box.X, main.X + main.Width / 2 - box.Width / 2);
+    EXPECT_EQ(box.Y, main.Y + main.Height / 2 - box.Height / 2);
+    about.PressEnter();
+  });
+  ui_.OnDialog(kAboutDialog, [](ScriptedDialog& about) { about.PressEscape(); });
+
+  EXPECT_TRUE(window.ChooseSystemMenuEntry(kAboutSystemCommand));
+  EXPECT_TRUE(window.ChooseSystemMenuEntry(kAboutSystemCommand));
+
+  ASSERT_EQ(ui_.Outcomes().size(), 2u);
+  EXPECT_EQ(ui_.Outcomes()[0].Result, 1);
+  EXPECT_EQ(ui_.Outcomes()[1].Result, 2);
+  EXPECT_FALSE(window.Ended());
+}
+
+// A settings store whose key cannot be opened for the n-th load only.
+class RegistryFailingOneLoad : public MemoryRegistry {
+ public:
+  explicit RegistryFailingOneLoad(int failingLoad) : failingLoad_(failingLoad) {}
+  std::optional<platform::RegistryKey> OpenKey(const platform::RegistryKey& parent,
+                                               std::string_view name) override {
+    if (name == "Software" && ++loads_ == failingLoad_) {
+      return std::nullopt;
+    }
+    return MemoryRegistry::OpenKey(parent, name);
+  }
+
+ private:
+  int failingLoad_;
+  int loads_ = 0;
+};
+
+TEST_F(MainWindowTest, OneFailedLoadGivesTheNoticeAndTheOtherLoadsStillRun) {
+  RegistryFailingOneLoad registry(2);  // the options are loaded second
+  testing::RecordingMessageBoxes boxes;
+  GeneratorOptions saved;
+  saved.IndenterCount = 4;
+  SavePersistentData(registry, boxes, saved);
+  SavePersistentData(registry, boxes, std::int32_t{33});
+  SavePersistentData(registry, boxes, std::string_view("/games/kq/"));
+
+  MainWindow window(ui_, registry, clipboard_, state_);
+  ui_.ExpectMessage(kSettingsNoticeText);
+  ScriptedDialog& shown = ui_.Open(DialogTemplateById(kMainDialog), window);
+
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(state_.Options.IndenterCount, 2);  // kept its default
+  EXPECT_EQ(state_.Room.EntryLook.LookWordGroup, 33);
+  EXPECT_EQ(shown.Text(kIdGamePath), "/games/kq/");
+}
+
+TEST_F(MainWindowTest, AFailedGamePathLoadLeavesTheFieldEmpty) {
+  RegistryFailingOneLoad registry(4);
+  testing::RecordingMessageBoxes boxes;
+  SavePersistentData(registry, boxes, std::string_view("/games/kq/"));
+
+  MainWindow window(ui_, registry, clipboard_, state_);
+  ui_.ExpectMessage(kSettingsNoticeText);
+  EXPECT_EQ(ui_.Open(DialogTemplateById(kMainDialog), window).Text(kIdGamePath), "");
+}
+
+TEST_F(MainWindowTest, SavedSettingsComeBackWithoutANotice) {
+  // The first run: everything the user set is saved at exit.
+  {
+    ScriptedDialog& first = OpenFirstRun();
+    state_.Options.HeaderCommentStyle = kHeaderEachLineBracket;
+    state_.Options.WriteToClipboard = 1;
+    state_.Room.EntryLook.LookWordGroup = 42;
+    state_.Names.SetVariableName(0, "here");
+    ui_.AnswerFolderBrowser(folder_ / "kq");
+    first.Click(kIdBrowse);
+    first.PressEscape();
+    EXPECT_EQ(first.Result(), 2);
+  }
+
+  // The second run, with a fresh state on the same settings store.
+  AppState second;
+  MainWindow secondWindow(ui_, registry_, clipboard_, second);
+  ScriptedDialog& window = ui_.Open(DialogTemplateById(kMainDialog), secondWindow);
+
+  EXPECT_EQ(ui_.Messages().size(), 1u);  // only the first run's notice
+  EXPECT_EQ(window.Text(kIdGamePath), folder_ / "kq/");
+  EXPECT_EQ(second.Options.HeaderCommentStyle, kHeaderEachLineBracket);
+  EXPECT_EQ(second.Options.WriteToClipboard, 1);
+  EXPECT_EQ(second.Room.EntryLook.LookWordGroup, 42);
+  EXPECT_EQ(second.Names.VariableName(0), "here");
+  EXPECT_EQ(registry_.OpenKeyCount(), 0);
+}
+
+TEST_F(MainWindowTest, EscExitsSavingEveryValueAndEndsWithTwo) {
+  ScriptedDialog& window = OpenFirstRun();
+  ui_.AnswerFolderBrowser(folder_ / "game");
+  window.Click(kIdBrowse);
+  state_.Options.IndenterCount = 5;
+
+  window.PressEscape();
+
+  EXPECT_TRUE(window.Ended());
+  EXPECT_EQ(window.Result(), 2);
+  EXPECT_EQ(ui_.Messages().size(), 1u);  // saving says nothing when it works
+  for (const OptionField& field : kOptionFields) {
+    EXPECT_NE(registry_.FindValue(kSettingsKey, std::string(field.Name)), nullptr) << field.Name;
+  }
+  const MemoryRegistry::Value* indent = registry_.FindValue(kSettingsKey, "IndenterCount");
+  ASSERT_NE(indent, nullptr);
+  EXPECT_EQ(std::get<std::uint32_t>(*indent), 5u);
+  const MemoryRegistry::Value* look = registry_.FindValue(kSettingsKey, "LookWordGroup");
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(std::get<std::uint32_t>(*look), 20u);
+  const MemoryRegistry::Value* path = registry_.FindValue(kSettingsKey, "LastGamePath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(std::get<std::string>(*path), folder_ / "game/");
+  const MemoryRegistry::Value* list = registry_.FindValue(kSettingsKey, "DefineNameList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(std::get<std::string>(*list), folder_ / "___deflist.dat");
+  EXPECT_TRUE(platform::FileExists(folder_ / "___deflist.dat"));
+}
+
+TEST_F(MainWindowTest, TheExitButtonAndTheCloseBoxExitToo) {
+  ScriptedDialog& window = OpenFirstRun();
+  window.Click(kIdExit);
+  EXPECT_EQ(window.Result(), 2);
+  const MemoryRegistry::Value* path = registry_.FindValue(kSettingsKey, "LastGamePath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(std::get<std::string>(*path), "");  // an empty field is saved empty
+
+  AppState other;
+  MainWindow otherWindow(ui_, registry_, clipboard_, other);
+  other.Names.SetListFilePath(folder_ / "___deflist.dat");
+  ScriptedDialog& again = ui_.Open(DialogTemplateById(kMainDialog), otherWindow);
+  again.CloseBox();
+  EXPECT_EQ(again.Result(), 2);
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsToldAndTheExitGoesOn) {
+  ScriptedDialog& window = OpenFirstRun();
+  ui_.AnswerFolderBrowser(folder_ / "game");
+  window.Click(kIdBrowse);
+  registry_.FailWrite.insert("LookWordGroup");
+  ui_.ExpectMessage("Couldn't set registry value");
+
+  window.PressEscape();
+
+  EXPECT_EQ(LastMessage().Owner, nullptr);
+  EXPECT_EQ(window.Result(), 2);
+  EXPECT_NE(registry_.FindValue(kSettingsKey, "LastGamePath"), nullptr);  // the save after it ran
+}
+
+}  // namespace
+}  // namespace quillet
