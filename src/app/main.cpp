@@ -1,0 +1,40 @@
+// The program entry: the Qt backend of the platform layer, the saved settings over QSettings, and
+// the main window, which the program lives exactly as long as. Arguments are Qt's own; the
+// program takes none.
+#include <QApplication>
+
+#include <string_view>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/qt/settings_registry.h"
+#include "resources/dialog_templates.h"
+#include "resources/icon_file.h"
+
+namespace {
+
+std::string_view ProgramIcons(int icon) {
+  if (icon == quillet::resources::kProgramIcon) {
+    return quillet::resources::ProgramIconFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+
+  quillet::platform::qt::QtUi ui(ProgramIcons);
+  quillet::platform::QtSettingsRegistry registry;
+  quillet::platform::qt::QtClipboard clipboard;
+  // The one room description, options and define name table of the run.
+  static quillet::AppState state;
+
+  quillet::MainWindow mainWindow(ui, registry, clipboard, state);
+  // The main window's result is the exit code: 2 after Exit, Esc or the close box.
+  return ui.RunModal(quillet::resources::DialogTemplateById(quillet::resources::kMainDialog),
+                     mainWindow, nullptr);
+}

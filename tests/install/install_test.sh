@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix puts every file of a desktop install in its place.
+set -u
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+if ! cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log"; rm -f "$prefix.log"; echo "FAIL: cmake --install failed"; exit 1
+fi
+rm -f "$prefix.log"
+failures=0
+expect() {
+  if [ ! -e "$prefix/$1" ]; then
+    echo "FAIL: $1 was not installed"; failures=$((failures + 1))
+  fi
+}
+expect bin/quillet
+expect bin/quillet-gen
+expect share/applications/quillet.desktop
+expect share/man/man1/quillet-gen.1
+for size in 16 32 48 64 128 256; do
+  expect "share/icons/hicolor/${size}x${size}/apps/quillet.png"
+done
+[ -x "$prefix/bin/quillet-gen" ] && "$prefix/bin/quillet-gen" --help >/dev/null ||
+  { echo "FAIL: the installed quillet-gen does not run"; failures=$((failures + 1)); }
+grep -q '^Exec=quillet$' "$prefix/share/applications/quillet.desktop" ||
+  { echo "FAIL: the desktop entry does not start quillet"; failures=$((failures + 1)); }
+exit $((failures > 0))
