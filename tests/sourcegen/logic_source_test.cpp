@@ -37,8 +37,8 @@ TEST(LogicSourceTest, GoldenForestPathWithDefaultOptions) {
   const std::string text =
       BuildLogicSource(ForestPathRoom(), GeneratorOptions{}, DefineNameTable{});
   EXPECT_EQ(text, GoldenBytes("source/worked_example1.txt"));
-  EXPECT_EQ(text,
-            ReadFileBytes(std::string(QUILLET_SHARED_FIXTURES_DIR) + "/forest-path/logic5.txt"));
+  // The outside witness: what a public compiler was given for this room.
+  EXPECT_EQ(text, GoldenBytes("cli/forest-path-logic5.txt"));
 }
 
 TEST(LogicSourceTest, GoldenFirstRoomBare) {
