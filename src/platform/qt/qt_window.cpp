@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QValidator>
 #include <QWindow>
 #include <algorithm>
@@ -78,6 +81,55 @@ QString WithoutMnemonics(std::string_view text) {
   return ToQt(shown);
 }
 
+// Grows a label just enough to show its text whole, on no more lines than its template's height
+// holds: rightwards and down (a centred one both ways, a right-aligned one leftwards).
+void FitLabelToText(QLabel& label, std::uint32_t style) {
+  if (label.text().isEmpty()) {
+    return;
+  }
+  const QFontMetrics metrics(label.font());
+  const int flags = Qt::TextWordWrap | (label.buddy() != nullptr ? Qt::TextShowMnemonic : 0);
+  const auto needed = [&](int width) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, label.text()).size();
+  };
+  const int lineHeight = needed(1 << 20).height();  // one line: the text unwrapped
+  const QSize room = label.contentsRect().size();
+  const int lines = std::max(1, room.height() / metrics.height());
+  // No text needs more than its unwrapped width, which the bounding box may round up by a pixel.
+  const int widest = metrics.horizontalAdvance(label.text()) + 2;
+  int width = room.width();
+  while (width < widest &&
+         (needed(width).width() > width || needed(width).height() > lines * lineHeight)) {
+    ++width;
+  }
+  const QSize grow(width - room.width(), std::max(0, needed(width).height() - room.height()));
+  QRect box = label.geometry();
+  box.setSize(box.size() + grow);
+  if ((style & kRight) != 0) {
+    box.moveLeft(box.left() - grow.width());
+  } else if ((style & kCentre) != 0) {
+    box.moveLeft(box.left() - grow.width() / 2);
+  }
+  label.setGeometry(box);
+}
+
+// A check box's or radio button's text is drawn in the room its style leaves beside the mark.
+void FitButtonToText(QAbstractButton& button, ControlKind kind) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const QStyle::SubElement contents =
+      kind == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+  const int room = button.style()->subElementRect(contents, &option, &button).width();
+  const int needed =
+      QFontMetrics(button.font())
+          .boundingRect(QRect(0, 0, 1 << 20, button.height()), Qt::TextShowMnemonic, button.text())
+          .width();
+  if (needed > room) {
+    button.resize(button.width() + needed - room, button.height());
+  }
+}
+
 int IconNumber(std::string_view digits) {
   int number = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), number);
@@ -136,6 +188,7 @@ void QtWindow::Build(const DialogTemplate& dialog) {
   }
 
   SetBuddies();
+  FitTexts();
   QWidget* previous = nullptr;
   for (const Control& control : controls_) {
     if (CanHaveFocus(control.Kind)) {
@@ -239,6 +292,36 @@ QWidget* QtWindow::CreateWidget(const ControlTemplate& source, int pointSize) {
     widget->setFont(FixedPitchFont(pointSize));
   }
   return widget;
+}
+
+// Liberation Sans, which draws the dialogs' "MS Sans Serif", sets most texts a few pixels wider,
+// and its lines a fraction of a pixel taller, than the font the layouts were made for. Left as
+// laid out, a label would wrap its last word onto a line it has no room for ("Logic &number:"
+// would show "Logic") and a check box would lose its last letters; so the controls that show a
+// text grow by the few pixels it needs, and nothing else of the layout changes.
+void QtWindow::FitTexts() {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Control& control = controls_[i];
+    if (control.Kind == ControlKind::CheckBox || control.Kind == ControlKind::RadioButton) {
+      FitButtonToText(*static_cast<QAbstractButton*>(control.Widget), control.Kind);
+      continue;
+    }
+    if (control.Kind != ControlKind::Label) {
+      continue;
+    }
+    const QRect before = control.Widget->geometry();
+    FitLabelToText(*static_cast<QLabel*>(control.Widget), control.Style);
+    // A group's caption is followed by an etched line on its row, which keeps its distance.
+    const int grown = control.Widget->geometry().right() - before.right();
+    if (grown > 0 && i + 1 < controls_.size() && controls_[i + 1].Kind == ControlKind::EtchedLine) {
+      QWidget& line = *controls_[i + 1].Widget;
+      const QRect row = line.geometry();
+      if (row.left() > before.right() && row.center().y() >= before.top() &&
+          row.center().y() <= before.bottom()) {
+        line.setGeometry(row.adjusted(grown, 0, 0, 0));
+      }
+    }
+  }
 }
 
 // A label's mnemonic moves the focus to the next control in template order that can take it.

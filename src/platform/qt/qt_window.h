@@ -110,6 +110,7 @@ class QtWindow : public Window {
   QWidget* CreateWidget(const ControlTemplate& control, int pointSize);
   void Connect(const Control& control);
   void SetBuddies();
+  void FitTexts();
   void ShowLabelText(const Control& label);
   const Control* Find(int control) const;
   const Control* FindOfKind(int control, std::initializer_list<ControlKind> kinds) const;
