@@ -78,6 +78,33 @@ QString WithoutMnemonics(std::string_view text) {
   return ToQt(shown);
 }
 
+// The Liberation fonts set many texts a few pixels wider than the dialogs were laid out for in the
+// Windows dialog font. A label one line high would wrap its last words below its box, out of
+// sight, and a check box or radio button would cut off its last letters, so such a control grows
+// to its text instead, within the dialog: to the right, or about its centre or to the left as its
+// text is aligned. Taller labels wrap within their box, as the classic static control does.
+void FitOneLineText(QWidget& widget, Qt::Alignment alignment, int dialogWidth) {
+  if (widget.height() >= 2 * widget.fontMetrics().height()) {
+    return;
+  }
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    label->setWordWrap(false);
+  }
+  QRect box = widget.geometry();
+  const int missing = widget.sizeHint().width() - box.width();
+  if (missing <= 0) {
+    return;
+  }
+  if ((alignment & Qt::AlignHCenter) != 0) {
+    box.adjust(-missing / 2, 0, missing - missing / 2, 0);
+  } else if ((alignment & Qt::AlignRight) != 0) {
+    box.adjust(-missing, 0, 0, 0);
+  } else {
+    box.adjust(0, 0, missing, 0);
+  }
+  widget.setGeometry(box.intersected(QRect(0, box.y(), dialogWidth, box.height())));
+}
+
 int IconNumber(std::string_view digits) {
   int number = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), number);
@@ -136,6 +163,15 @@ void QtWindow::Build(const DialogTemplate& dialog) {
   }
 
   SetBuddies();
+  // A label that shows a value in a sunken box keeps its box: code sets its text, however long.
+  for (const Control& control : controls_) {
+    if (control.Kind == ControlKind::Label && (control.Style & kSunken) == 0) {
+      FitOneLineText(*control.Widget, static_cast<QLabel*>(control.Widget)->alignment(),
+                     pixelSize_.width());
+    } else if (control.Kind == ControlKind::CheckBox || control.Kind == ControlKind::RadioButton) {
+      FitOneLineText(*control.Widget, Qt::AlignLeft, pixelSize_.width());
+    }
+  }
   QWidget* previous = nullptr;
   for (const Control& control : controls_) {
     if (CanHaveFocus(control.Kind)) {
