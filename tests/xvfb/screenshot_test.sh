@@ -40,7 +40,7 @@ while window_shown "Add Ego Position Control"; do
   [ $SECONDS -lt $deadline ] || x_session_fail "the ego position dialog did not close"
   sleep 0.05
 done
-press "$main" alt+c
+press "$main" alt+c End
 # Let the window draw what the last keys changed before its pixels are read.
 sleep 0.3
 
