@@ -68,7 +68,11 @@ start_x_session() {
   export XDG_RUNTIME_DIR="$x_session_dir/runtime"
   export XDG_CACHE_HOME="$x_session_dir/home/.cache"
   export QT_QPA_PLATFORM=xcb
-  unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+  unset WAYLAND_DISPLAY
+  # The private user has no session bus. Saying so keeps Qt from looking for one, which would
+  # start a bus daemon that outlives the test where dbus-launch is installed, and otherwise leaves
+  # libdbus's half-read answer behind for the leak checker.
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
   settings_file="$XDG_CONFIG_HOME/HollowfenSoftware/QUILLET.conf"
   cd "$x_session_dir/work" || x_session_fail "no working folder"
 }
@@ -76,7 +80,14 @@ start_x_session() {
 # start_quillet BINARY: starts the window program in the background; its output goes to a log
 # that a failure prints.
 start_quillet() {
-  "$1" >"$x_session_dir/quillet.log" 2>&1 &
+  # libxkbcommon-x11 copies the keymap's atom names with strndup from counted buffers that have no
+  # terminating zero; that is correct, but strict string checks read on to a zero and call it an
+  # overflow before the window opens. Only the X keyboard code needs the check relaxed.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" "$1" >"$x_session_dir/quillet.log" 2>&1 &
+  else
+    "$1" >"$x_session_dir/quillet.log" 2>&1 &
+  fi
   quillet_pid=$!
 }
 
