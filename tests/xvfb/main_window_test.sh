@@ -6,6 +6,7 @@
 # main_window_test.sh QUILLET_BINARY
 set -u
 quillet=$1
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 start_x_session
 

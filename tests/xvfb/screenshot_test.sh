@@ -8,6 +8,7 @@
 set -u
 quillet=$1
 output=$2
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 for tool in xwd xwdtopnm pnmtopng ppmhist; do
   command -v "$tool" >/dev/null || x_session_fail "$tool is not installed (scripts/install-deps installs it)"

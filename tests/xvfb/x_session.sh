@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests of the real window: a private X server and a private user for one test.
 #
 # start_x_session makes a scratch folder with the user's own folders (HOME, XDG_CONFIG_HOME,
@@ -133,9 +134,9 @@ type_text() {
   xdotool windowfocus --sync "$1" type --delay 20 "$2"
 }
 
-# wait_for_exit [SECONDS]: waits for the program to end and sets quillet_status to its exit code.
+# wait_for_exit: waits for the program to end and sets quillet_status to its exit code.
 wait_for_exit() {
-  local deadline=$((SECONDS + ${1:-20}))
+  local deadline=$((SECONDS + 20))
   while kill -0 "$quillet_pid" 2>/dev/null; do
     if [ $SECONDS -ge $deadline ]; then
       quillet_log
