@@ -170,5 +170,43 @@ TEST(QtLabelTest, ALabelWithNoControlAfterItShowsItsTextWithoutMnemonics) {
   EXPECT_EQ(dialog.Window().Text(5, 255), "Fish && &Chips");
 }
 
+// Texts laid out for the Windows dialog font are often a little wider in Liberation Sans: a
+// label or check box grows to its text, within the dialog, instead of losing its last words; a
+// sunken label keeps its frame.
+TEST(QtLabelTest, OneLineTextsGrowToTheirTextWithinTheDialog) {
+  using enum platform::ControlKind;
+  static constexpr platform::ControlTemplate kControls[] = {
+      {10, Label, "When ego touches horizon edge, print:", 7, 7, 100, 8},
+      {11, Label, "Goto room", 150, 20, 20, 8, platform::kRight},
+      {12, Label, "Using the options below, you can customize the comments", 7, 30, 60, 16},
+      {13, Label, "a value longer than its box", 7, 50, 30, 12, platform::kSunken},
+      {14, CheckBox, "Include empty code for the right edge", 150, 64, 40, 10},
+  };
+  static constexpr platform::DialogTemplate kTexts{951, "Texts", "MS Sans Serif",       8,
+                                                   200, 80,      platform::kModalFrame, kControls};
+  NotificationLog log;
+  const platform::qt::IconSource icons;
+  TemplateDialog dialog(kTexts, log, nullptr, icons);
+  const DialogUnits units = DialogUnits::Of(dialog.font());
+  const QFontMetrics metrics(dialog.font());
+
+  const QLabel* grown = ControlOf<QLabel>(dialog, 10);
+  EXPECT_EQ(grown->geometry().topLeft(), units.ToPixels(7, 7, 100, 8).topLeft());
+  EXPECT_GE(grown->width(), metrics.horizontalAdvance(grown->text()));
+
+  const QLabel* right = ControlOf<QLabel>(dialog, 11);
+  EXPECT_EQ(right->geometry().right(), units.ToPixels(150, 20, 20, 8).right());
+  EXPECT_GE(right->width(), metrics.horizontalAdvance(right->text()));
+
+  const QLabel* tall = ControlOf<QLabel>(dialog, 12);
+  EXPECT_EQ(tall->geometry().topLeft(), units.ToPixels(7, 30, 60, 16).topLeft());
+  EXPECT_GE(tall->height(), units.ToPixelsY(16));
+  EXPECT_EQ(ControlOf<QLabel>(dialog, 13)->geometry(), units.ToPixels(7, 50, 30, 12));
+
+  const QCheckBox* tick = ControlOf<QCheckBox>(dialog, 14);
+  EXPECT_GT(tick->width(), units.ToPixelsX(40));
+  EXPECT_EQ(tick->geometry().right(), dialog.Window().PixelSize().width() - 1);
+}
+
 }  // namespace
 }  // namespace quillet::testing

@@ -304,13 +304,16 @@ void QtWindow::FitTexts() {
     const Control& control = controls_[i];
     if (control.Kind == ControlKind::CheckBox || control.Kind == ControlKind::RadioButton) {
       FitButtonToText(*static_cast<QAbstractButton*>(control.Widget), control.Kind);
+      KeepInsideDialog(*control.Widget);
       continue;
     }
-    if (control.Kind != ControlKind::Label) {
+    // A sunken label frames a value the program shows (an old define name): its box is its look.
+    if (control.Kind != ControlKind::Label || (control.Style & kSunken) != 0) {
       continue;
     }
     const QRect before = control.Widget->geometry();
     FitLabelToText(*static_cast<QLabel*>(control.Widget), control.Style);
+    KeepInsideDialog(*control.Widget);
     // A group's caption is followed by an etched line on its row, which keeps its distance.
     const int grown = control.Widget->geometry().right() - before.right();
     if (grown > 0 && i + 1 < controls_.size() && controls_[i + 1].Kind == ControlKind::EtchedLine) {
@@ -322,6 +325,15 @@ void QtWindow::FitTexts() {
       }
     }
   }
+}
+
+// Whatever a text needs, its control never reaches past the dialog's edges, where it would be cut
+// off anyway.
+void QtWindow::KeepInsideDialog(QWidget& widget) const {
+  QRect box = widget.geometry();
+  box.setLeft(std::max(box.left(), 0));
+  box.setRight(std::min(box.right(), pixelSize_.width() - 1));
+  widget.setGeometry(box);
 }
 
 // A label's mnemonic moves the focus to the next control in template order that can take it.

@@ -111,6 +111,7 @@ class QtWindow : public Window {
   void Connect(const Control& control);
   void SetBuddies();
   void FitTexts();
+  void KeepInsideDialog(QWidget& widget) const;
   void ShowLabelText(const Control& label);
   const Control* Find(int control) const;
   const Control* FindOfKind(int control, std::initializer_list<ControlKind> kinds) const;
