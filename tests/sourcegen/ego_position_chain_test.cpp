@@ -50,8 +50,8 @@ RoomDescription MakeRoom(bool firstRoom, std::span<const EgoPositionItem> items,
   return room;
 }
 
-RoomDescription MakeRoom(const ChainRoom& spec) {
-  return MakeRoom(spec.FirstRoom, std::span(spec.Items, spec.ItemCount), spec.AnyOther);
+RoomDescription MakeRoom(const ChainRoom& chain) {
+  return MakeRoom(chain.FirstRoom, std::span(chain.Items, chain.ItemCount), chain.AnyOther);
 }
 
 struct ChainCase {
