@@ -32,17 +32,6 @@ constexpr std::string_view kCommandFailureCaption = "error";
 // The system command number is in the low 16 bits of the command word.
 constexpr int kSystemCommandMask = 0xFFFF;
 
-// Runs one load; false when the settings key could not be opened (the target keeps its value).
-template <class Target>
-bool Load(platform::Registry& registry, Target& target) {
-  try {
-    LoadPersistentData(registry, target);
-    return true;
-  } catch (const CPersistentDataLoadFailureException&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
@@ -65,11 +54,11 @@ void MainWindow::OnInit(Window& window) {
 }
 
 bool MainWindow::LoadSettings(Window& window) {
-  bool allLoaded = Load(registry_, state_.Names);
-  allLoaded = Load(registry_, state_.Options) && allLoaded;
-  allLoaded = Load(registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+  bool allLoaded = TryLoadPersistentData(registry_, state_.Names);
+  allLoaded = TryLoadPersistentData(registry_, state_.Options) && allLoaded;
+  allLoaded = TryLoadPersistentData(registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
   std::string lastGamePath;
-  if (Load(registry_, lastGamePath)) {
+  if (TryLoadPersistentData(registry_, lastGamePath)) {
     window.SetText(kIdGamePath, lastGamePath);
   } else {
     allLoaded = false;

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "cli/generate_rooms.h"
-#include "model/exceptions.h"
 #include "options/saved_settings.h"
 #include "platform/qt/settings_registry.h"
 
@@ -14,17 +13,10 @@ using quillet::cli::GenerateRequest;
 
 // The options and define names the window saved, or the defaults where there are none.
 void LoadSavedSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
+  // Where nothing was saved yet, the defaults stand.
   quillet::platform::QtSettingsRegistry registry;
-  try {
-    quillet::LoadPersistentData(registry, names);
-  } catch (const quillet::CPersistentDataLoadFailureException&) {
-    // No saved define names yet: the defaults stand.
-  }
-  try {
-    quillet::LoadPersistentData(registry, options);
-  } catch (const quillet::CPersistentDataLoadFailureException&) {
-    // No saved options yet: the defaults stand.
-  }
+  quillet::TryLoadPersistentData(registry, names);
+  quillet::TryLoadPersistentData(registry, options);
 }
 
 int UsageError(const CLI::App& app, const std::string& problem) {

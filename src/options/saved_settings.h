@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/exceptions.h"
+
 namespace quillet {
 
 class DefineNameTable;
@@ -49,6 +51,11 @@ void LoadPersistentData(platform::Registry& registry, std::int32_t& lookWordGrou
 // The saved game folder, or empty when there is none or it is longer than a path can be.
 void LoadPersistentData(platform::Registry& registry, std::string& lastGamePath);
 
+// One load on its own, as start-up runs each: false when the key could not be opened, and the
+// target then keeps its value.
+template <class Target>
+bool TryLoadPersistentData(platform::Registry& registry, Target& target);
+
 // Saves never throw: every failure is shown in its own message box (no owner, OK only) and the
 // call returns; the registry keeps whatever was written before the failure.
 
@@ -68,5 +75,15 @@ void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& bo
 // The list file's path in a folder: the folder, a separator unless it already ends with one, and
 // "___deflist.dat".
 std::string ListFilePathIn(std::string_view folder);
+
+template <class Target>
+bool TryLoadPersistentData(platform::Registry& registry, Target& target) {
+  try {
+    LoadPersistentData(registry, target);
+    return true;
+  } catch (const CPersistentDataLoadFailureException&) {
+    return false;
+  }
+}
 
 }  // namespace quillet

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "definenames/define_name_table.h"
-#include "model/exceptions.h"
 #include "model/limits.h"
 #include "options/generator_options.h"
 #include "options/saved_settings.h"
@@ -17,15 +16,6 @@
 namespace {
 
 std::filesystem::path g_settingsFile;
-
-template <class Target>
-void Load(quillet::platform::Registry& registry, Target& target) {
-  try {
-    quillet::LoadPersistentData(registry, target);
-  } catch (const quillet::CPersistentDataLoadFailureException&) {
-    // An unreadable file is a first run.
-  }
-}
 
 }  // namespace
 
@@ -51,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quillet::GeneratorOptions options;
   std::int32_t lookWordGroup = 20;
   std::string gamePath;
-  Load(registry, names);
-  Load(registry, options);
-  Load(registry, lookWordGroup);
-  Load(registry, gamePath);
+  quillet::TryLoadPersistentData(registry, names);
+  quillet::TryLoadPersistentData(registry, options);
+  quillet::TryLoadPersistentData(registry, lookWordGroup);
+  quillet::TryLoadPersistentData(registry, gamePath);
   if (gamePath.size() > quillet::kMaxPathChars) {
     std::abort();
   }

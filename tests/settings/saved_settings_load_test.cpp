@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <filesystem>
 #include <string>
 
@@ -28,19 +31,11 @@ struct LoadTargets {
 
   // Runs the four loads in start-up order, each on its own; returns how many threw.
   int LoadAll(MemoryRegistry& registry) {
-    int failures = 0;
-    auto guarded = [&](auto&& load) {
-      try {
-        load();
-      } catch (const CPersistentDataLoadFailureException&) {
-        ++failures;
-      }
-    };
-    guarded([&] { LoadPersistentData(registry, Table); });
-    guarded([&] { LoadPersistentData(registry, Options); });
-    guarded([&] { LoadPersistentData(registry, LookWordGroup); });
-    guarded([&] { LoadPersistentData(registry, LastGamePath); });
-    return failures;
+    const bool loaded[] = {TryLoadPersistentData(registry, Table),
+                           TryLoadPersistentData(registry, Options),
+                           TryLoadPersistentData(registry, LookWordGroup),
+                           TryLoadPersistentData(registry, LastGamePath)};
+    return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
   }
 };
 

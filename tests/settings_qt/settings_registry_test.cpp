@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <sys/resource.h>
+#include <algorithm>
+#include <iterator>
 
 #include <QDir>
 #include <QFile>
@@ -59,19 +62,11 @@ struct Settings {
 
   // The four loads in start-up order, each on its own; how many failed.
   int LoadAll(platform::Registry& registry) {
-    int failures = 0;
-    auto guarded = [&](auto&& load) {
-      try {
-        load();
-      } catch (const CPersistentDataLoadFailureException&) {
-        ++failures;
-      }
-    };
-    guarded([&] { LoadPersistentData(registry, Table); });
-    guarded([&] { LoadPersistentData(registry, Options); });
-    guarded([&] { LoadPersistentData(registry, LookWordGroup); });
-    guarded([&] { LoadPersistentData(registry, LastGamePath); });
-    return failures;
+    const bool loaded[] = {TryLoadPersistentData(registry, Table),
+                           TryLoadPersistentData(registry, Options),
+                           TryLoadPersistentData(registry, LookWordGroup),
+                           TryLoadPersistentData(registry, LastGamePath)};
+    return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
   }
 
   void ExpectDefaults() const {
