@@ -25,26 +25,16 @@ const std::string kHollowfen = "Software/HollowfenSoftware";
 const std::string kQuillet = "Software/HollowfenSoftware/QUILLET";
 const std::string kValuesKey = "Software/HollowfenSoftware/QUILLET/Version2.0";
 
-struct Box {
-  std::string Text;
-  std::string Caption;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-  *out << '"' << box.Text << "\" / \"" << box.Caption << '"';
-}
+using Box = testing::BoxText;
 
 // The boxes shown, after checking that every one had no owner, only OK and no icon.
 std::vector<Box> ShownBoxes(const RecordingMessageBoxes& boxes) {
-  std::vector<Box> shown;
   for (const testing::ShownMessage& message : boxes.Shown()) {
     EXPECT_EQ(message.Owner, nullptr);
     EXPECT_EQ(message.Buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(message.Icon, platform::MessageIcon::None);
-    shown.push_back({message.Text, message.Caption});
   }
-  return shown;
+  return boxes.ShownTexts();
 }
 
 // The four things the exit saves, with a list file in a folder of the test's own.

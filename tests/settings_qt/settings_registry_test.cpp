@@ -77,23 +77,7 @@ struct Settings {
   }
 };
 
-struct Box {
-  std::string Text;
-  std::string Caption;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-  *out << '"' << box.Text << "\" / \"" << box.Caption << '"';
-}
-
-std::vector<Box> ShownBoxes(const RecordingMessageBoxes& boxes) {
-  std::vector<Box> shown;
-  for (const testing::ShownMessage& message : boxes.Shown()) {
-    shown.push_back({message.Text, message.Caption});
-  }
-  return shown;
-}
+using Box = testing::BoxText;
 
 // Every test gets its own settings folder. QSettings works out its folders once per process, so
 // the folder is set through QSettings itself rather than through the environment.
@@ -247,7 +231,7 @@ TEST_F(QtSettingsRegistryTest, AFolderWhereTheFileBelongsLoadsAsDefaultsAndRefus
   QtSettingsRegistry registry;
   saved.SaveAll(registry, boxes);
   const Box cannotCreate = {"couldn't create registry key", "registry error"};
-  EXPECT_EQ(ShownBoxes(boxes), std::vector<Box>(4, cannotCreate));
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
   EXPECT_TRUE(platform::FolderExists(SettingsFile()));
 }
 
@@ -263,7 +247,7 @@ TEST_F(QtSettingsRegistryTest, AnUnwritableLocationReportsEverySave) {
     saved.SaveAll(registry, boxes);
   }
   const Box cannotOpen = {"couldn't open registry key", "registry error"};
-  EXPECT_EQ(ShownBoxes(boxes), std::vector<Box>(4, cannotOpen));
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotOpen));
 
   Settings loaded;
   QtSettingsRegistry registry;
@@ -312,7 +296,7 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
   }
 
   const Box closeFailure = {"Error closing QUILLET key", "TRACE"};
-  EXPECT_EQ(ShownBoxes(boxes), std::vector<Box>{closeFailure});
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>{closeFailure});
   EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), before);
   std::vector<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(OrganisationFolder())) {

@@ -25,6 +25,18 @@ platform::MessageAnswer RecordingMessageBoxes::ShowMessage(platform::Window* own
   return platform::kAnswerOk;
 }
 
+void PrintTo(const BoxText& box, std::ostream* out) {
+  *out << '"' << box.Text << "\" / \"" << box.Caption << '"';
+}
+
+std::vector<BoxText> RecordingMessageBoxes::ShownTexts() const {
+  std::vector<BoxText> texts;
+  for (const ShownMessage& message : shown_) {
+    texts.push_back({message.Text, message.Caption});
+  }
+  return texts;
+}
+
 void MemoryClipboard::PutText(std::string_view text) {
   const Fault fault = NextFault;
   NextFault = Fault::None;

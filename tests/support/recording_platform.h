@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ struct ShownMessage {
   platform::MessageIcon Icon;
 };
 
+// A box's text and caption, the two things most tests compare.
+struct BoxText {
+  std::string Text;
+  std::string Caption;
+  friend bool operator==(const BoxText&, const BoxText&) = default;
+};
+void PrintTo(const BoxText& box, std::ostream* out);
+
 // Message boxes for core tests: records every box and answers from a queue the test filled. A
 // box with no answer queued is answered OK when it only has an OK button, and otherwise fails
 // the test, so a question nobody expected never passes unnoticed.
@@ -29,6 +38,7 @@ class RecordingMessageBoxes : public platform::MessageBoxes {
 
   void Answer(platform::MessageAnswer answer) { answers_.push_back(answer); }
   const std::vector<ShownMessage>& Shown() const { return shown_; }
+  std::vector<BoxText> ShownTexts() const;
   bool AllAnswersUsed() const { return answers_.empty(); }
 
  private:
