@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/compiled_logic_output.h"
 #include "cli/room_file.h"
 #include "cli/room_preparation.h"
 #include "compiled/logic_resource.h"

@@ -1,4 +1,5 @@
-#include "definenames/list_file.h"
+#include "model/define_name_list.h"
+#include "options/define_name_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST(DefineNameList, UnreadablePathsAreNotRecognised) {
   EXPECT_FALSE(ReadDefineNameList(table, ""));
   EXPECT_FALSE(ReadDefineNameList(table, folder / "missing.dat"));
   EXPECT_FALSE(ReadDefineNameList(table, folder.Path()));  // a folder, not a file
-  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));   // a device that never ends
+  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));    // a device that never ends
   EXPECT_EQ(table.VariableName(0), "kept");
 }
 
