@@ -11,7 +11,7 @@ bool WriteDefineNameList(const DefineNameTable& table) {
   if (table.ListFilePath().empty()) {
     return false;
   }
-  return platform::WriteFileAtomically(table.ListFilePath(), FormatDefineNameList(table));
+  return platform::WriteFileAtomically(table.ListFilePath(), FormatDefineNameList(table)).Ok();
 }
 
 bool ReadDefineNameList(DefineNameTable& table, const std::string& path) {
