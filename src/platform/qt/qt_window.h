@@ -14,16 +14,16 @@
 #include "platform/dialog_behaviour.h"
 #include "platform/dialog_template.h"
 #include "platform/qt/icons.h"
+#include "platform/qt/template_builder.h"
 #include "platform/ui.h"
 #include "platform/window.h"
 
-class QButtonGroup;
 class QPoint;
 
 namespace quillet::platform::qt {
 
-// A dialog's or property page's controls, built from its template into a container widget (the
-// QDialog itself, or a page of a sheet), and the platform::Window its behaviour works on.
+// A running dialog or property page: the controls its template builds into a container widget
+// (the QDialog itself, or a page of a sheet), as the platform::Window its behaviour works on.
 //
 // Qt signals become notifications only where the user acted: clicked (never toggled) for
 // buttons, textEdited for edits, activated for drop-down lists, and the list box's selection and
@@ -89,14 +89,7 @@ class QtWindow : public Window {
   void RunSystemCommand(int command);
 
  private:
-  struct Control {
-    int Id;
-    ControlKind Kind;
-    std::uint32_t Style;
-    QWidget* Widget;
-    std::string Text;  // as the template or SetText gave it, mnemonics included
-    QButtonGroup* Group = nullptr;
-  };
+  using Control = BuiltControl;
   struct MenuEntry {
     int Command;
     QString Text;  // empty for a separator
@@ -114,13 +107,7 @@ class QtWindow : public Window {
     QtWindow& window_;
   };
 
-  void Build(const DialogTemplate& dialog);
-  QWidget* CreateWidget(const ControlTemplate& control, int pointSize);
   void Connect(const Control& control);
-  void SetBuddies();
-  void FitTexts();
-  void KeepInsideDialog(QWidget& widget) const;
-  void ShowLabelText(const Control& label);
   const Control* Find(int control) const;
   const Control* FindOfKind(int control, std::initializer_list<ControlKind> kinds) const;
   bool CanTakeFocus(const Control& control) const;
