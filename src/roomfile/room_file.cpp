@@ -1,0 +1,366 @@
+#include "roomfile/room_file.h"
+
+#include <toml++/toml.h>
+
+#include <charconv>
+#include <set>
+
+#include "model/range_messages.h"
+
+namespace quillet::roomfile {
+
+namespace {
+
+constexpr std::array<std::string_view, kEdgeCount> kEdgeKeys = {"left", "right", "bottom",
+                                                                "horizon"};
+
+// Reads the keys of one TOML table, remembering which were used so that the rest can be reported
+// as unknown: a mistyped key must not pass silently.
+class TableReader {
+ public:
+  TableReader(const toml::table& table, std::string path, const std::string& fileName,
+              std::vector<std::string>& errors)
+      : table_(table), path_(std::move(path)), fileName_(fileName), errors_(errors) {}
+
+  ~TableReader() {
+    for (const auto& [key, node] : table_) {
+      if (used_.count(std::string(key.str())) == 0) {
+        Error(Name(key.str()), node, "unknown key");
+      }
+    }
+  }
+  TableReader(const TableReader&) = delete;
+  TableReader& operator=(const TableReader&) = delete;
+
+  const toml::node* Find(std::string_view key) {
+    used_.insert(std::string(key));
+    return table_.get(key);
+  }
+
+  // A whole number within [min, max]; outside it the rule's own message is reported.
+  void Number(std::string_view key, std::int32_t& target, std::int64_t min, std::int64_t max,
+              std::string_view rangeMessage) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) {
+      return;
+    }
+    const auto* integer = node->as_integer();
+    if (integer == nullptr) {
+      Error(Name(key), *node, "must be a whole number");
+      return;
+    }
+    const std::int64_t value = integer->get();
+    if (value < min || value > max) {
+      Error(Name(key), *node, rangeMessage);
+      return;
+    }
+    target = static_cast<std::int32_t>(value);
+  }
+
+  // A flag: true/false or 0/1.
+  void Flag(std::string_view key, std::int32_t& target) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) {
+      return;
+    }
+    if (const auto* boolean = node->as_boolean()) {
+      target = boolean->get() ? 1 : 0;
+    } else if (const auto* integer = node->as_integer();
+               integer != nullptr && (integer->get() == 0 || integer->get() == 1)) {
+      target = static_cast<std::int32_t>(integer->get());
+    } else {
+      Error(Name(key), *node, "must be true or false (or 1 or 0)");
+    }
+  }
+
+  // A text as the window would hold it: Latin-1 bytes, one line, at most maxChars characters.
+  template <std::size_t MaxChars>
+  void Text(std::string_view key, BoundedString<MaxChars>& target) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) {
+      return;
+    }
+    const auto* text = node->as_string();
+    if (text == nullptr) {
+      Error(Name(key), *node, "must be a text");
+      return;
+    }
+    std::string latin1;
+    if (!ToLatin1(text->get(), latin1)) {
+      Error(Name(key), *node,
+            "may hold only characters of the Latin-1 set, and no line breaks or other control "
+            "characters");
+      return;
+    }
+    if (latin1.size() > MaxChars) {
+      Error(Name(key), *node, "is longer than " + std::to_string(MaxChars) + " characters");
+      return;
+    }
+    target = latin1;
+  }
+
+  const toml::table* Table(std::string_view key) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) {
+      return nullptr;
+    }
+    if (node->as_table() == nullptr) {
+      Error(Name(key), *node, "must be a table");
+    }
+    return node->as_table();
+  }
+
+  std::string Name(std::string_view key) const {
+    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+  }
+
+  void Error(const std::string& key, const toml::node& node, std::string_view rule) {
+    std::string where = fileName_;
+    const auto& source = node.source();
+    if (source.begin.line > 0) {
+      where += ":" + std::to_string(source.begin.line);
+    }
+    errors_.push_back(where + ": " + key + ": " + std::string(rule));
+  }
+
+  const std::string& FileName() const { return fileName_; }
+  std::vector<std::string>& Errors() { return errors_; }
+
+ private:
+  // TOML texts are UTF-8; the room description holds the 8-bit characters a user can type into
+  // the window, so only code points up to U+00FF are taken, and no control characters.
+  static bool ToLatin1(std::string_view utf8, std::string& latin1) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      unsigned code;
+      if (byte < 0x80) {
+        code = byte;
+      } else if ((byte & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+        code = ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
+      } else {
+        return false;
+      }
+      if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || code > 0xFF) {
+        return false;
+      }
+      latin1 += static_cast<char>(code);
+    }
+    return true;
+  }
+
+  const toml::table& table_;
+  std::string path_;
+  const std::string& fileName_;
+  std::vector<std::string>& errors_;
+  std::set<std::string> used_;
+};
+
+void ReadEntryLook(TableReader& parent, EntryLookControls& entryLook) {
+  const toml::table* table = parent.Table("EntryLookControls");
+  if (table == nullptr) {
+    return;
+  }
+  TableReader reader(*table, "EntryLookControls", parent.FileName(), parent.Errors());
+  reader.Text("EntryMessage", entryLook.EntryMessage);
+  reader.Text("LookMessage", entryLook.LookMessage);
+  reader.Number("LookWordGroup", entryLook.LookWordGroup, 0, kMaxWordGroup,
+                kLookWordGroupRangeMessage);
+}
+
+void ReadFirstRoom(TableReader& parent, FirstRoomControls& firstRoom) {
+  const toml::table* table = parent.Table("FirstRoomControls");
+  if (table == nullptr) {
+    return;
+  }
+  TableReader reader(*table, "FirstRoomControls", parent.FileName(), parent.Errors());
+  reader.Number("StartX", firstRoom.StartX, kNone, kMaxPosition, kStartXRangeMessage);
+  reader.Number("StartY", firstRoom.StartY, kNone, kMaxPosition, kStartYRangeMessage);
+  reader.Flag("StatusLineOn", firstRoom.StatusLineOn);
+  reader.Flag("AcceptInput", firstRoom.AcceptInput);
+}
+
+void ReadEdges(TableReader& parent, EdgeControls& edges) {
+  const toml::table* table = parent.Table("EdgeControls");
+  if (table == nullptr) {
+    return;
+  }
+  TableReader edgesReader(*table, "EdgeControls", parent.FileName(), parent.Errors());
+  for (const Edge edge : kEdges) {
+    const toml::table* edgeTable = edgesReader.Table(kEdgeKeys[edge]);
+    if (edgeTable == nullptr) {
+      continue;
+    }
+    TableReader reader(*edgeTable, edgesReader.Name(kEdgeKeys[edge]), parent.FileName(),
+                       parent.Errors());
+    reader.Number("GotoRoom", edges.GotoRoom[edge], kNone, kMaxRoomNumber,
+                  kGotoRoomRangeMessages[edge]);
+    reader.Text("EdgeMessage", edges.EdgeMessage[edge]);
+    reader.Flag("IncludeEmptyCode", edges.IncludeEmptyCode[edge]);
+  }
+}
+
+// Ego positions: the position keys are required, the room rules keep their order.
+bool ReadPosition(TableReader& reader, const toml::table& table, std::string_view key,
+                  std::int32_t& target, std::string_view rangeMessage) {
+  if (table.get(key) == nullptr) {
+    reader.Errors().push_back(reader.FileName() + ": " + reader.Name(key) + ": is missing");
+    return false;
+  }
+  const std::size_t errorsBefore = reader.Errors().size();
+  reader.Number(key, target, 0, kMaxPosition, rangeMessage);
+  return reader.Errors().size() == errorsBefore;
+}
+
+void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
+  if (const toml::node* node = parent.Find("EgoPositions")) {
+    const toml::array* items = node->as_array();
+    if (items == nullptr) {
+      parent.Error("EgoPositions", *node, "must be an array of tables ([[EgoPositions]])");
+    } else {
+      for (std::size_t i = 0; i < items->size(); ++i) {
+        const std::string name = "EgoPositions[" + std::to_string(i) + "]";
+        const toml::table* table = (*items)[i].as_table();
+        if (table == nullptr) {
+          parent.Error(name, (*items)[i], "must be a table");
+          continue;
+        }
+        TableReader reader(*table, name, parent.FileName(), parent.Errors());
+        EgoPositionItem item;
+        // Each key is checked even after a failed one, so that every problem is reported.
+        const bool fromOk =
+            ReadPosition(reader, *table, "FromRoom", item.FromRoom, kFromRoomRangeMessage);
+        const bool xOk = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage);
+        const bool yOk = ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
+        if (fromOk && xOk && yOk) {
+          list.Add(item);
+        }
+      }
+    }
+  }
+  if (const toml::table* table = parent.Table("AnyOtherRoom")) {
+    TableReader reader(*table, "AnyOtherRoom", parent.FileName(), parent.Errors());
+    EgoPositionItem item{kNone, 0, 0};
+    const bool xOk = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage);
+    const bool yOk = ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
+    if (xOk && yOk) {
+      list.SetAnyOther(item);
+    }
+  }
+}
+
+void ReadOptions(TableReader& parent, std::vector<OptionOverride>& options) {
+  const toml::table* table = parent.Table("Options");
+  if (table == nullptr) {
+    return;
+  }
+  TableReader reader(*table, "Options", parent.FileName(), parent.Errors());
+  for (const OptionField& field : kOptionFields) {
+    if (table->get(field.Name) == nullptr) {
+      continue;
+    }
+    std::int32_t value = 0;
+    const std::size_t errorsBefore = reader.Errors().size();
+    if (field.Kind == OptionKind::Flag) {
+      reader.Flag(field.Name, value);
+    } else {
+      const std::string rule = "must be a whole number between " + std::to_string(field.MinValue) +
+                               " and " + std::to_string(field.MaxValue);
+      reader.Number(field.Name, value, field.MinValue, field.MaxValue, rule);
+    }
+    if (reader.Errors().size() == errorsBefore) {
+      options.push_back({&field, value});
+    }
+  }
+}
+
+void ReadDefineNames(TableReader& parent, std::vector<DefineNameOverride>& names) {
+  const toml::table* table = parent.Table("DefineNames");
+  if (table == nullptr) {
+    return;
+  }
+  TableReader typesReader(*table, "DefineNames", parent.FileName(), parent.Errors());
+  for (int type = 0; type < kDefineNameTypeCount; ++type) {
+    const DefineNameTypeInfo& info = kDefineNameTypes[static_cast<std::size_t>(type)];
+    const toml::table* entries = typesReader.Table(info.Label);
+    if (entries == nullptr) {
+      continue;
+    }
+    TableReader reader(*entries, typesReader.Name(info.Label), parent.FileName(), parent.Errors());
+    for (const auto& [key, node] : *entries) {
+      const std::string keyName(key.str());
+      reader.Find(keyName);
+      int number = -1;
+      const auto [end, error] =
+          std::from_chars(keyName.data(), keyName.data() + keyName.size(), number);
+      if (error != std::errc() || end != keyName.data() + keyName.size() || number < 0 ||
+          number >= info.Count) {
+        reader.Error(reader.Name(keyName), node,
+                     "is not an entry number of " + std::string(info.Label) + " (0 to " +
+                         std::to_string(info.Count - 1) + ")");
+        continue;
+      }
+      DefineName name;
+      const std::size_t errorsBefore = reader.Errors().size();
+      reader.Text(keyName, name);
+      if (reader.Errors().size() != errorsBefore) {
+        continue;
+      }
+      if (!IsValidDefineName(name.view())) {
+        reader.Error(reader.Name(keyName), node,
+                     "is not a legal define name (letters, digits, underscores and periods "
+                     "only, at least one)");
+        continue;
+      }
+      names.push_back({static_cast<DefineNameType>(type), number, name.str()});
+    }
+  }
+}
+
+}  // namespace
+
+RoomDescription FreshWindowRoom() {
+  RoomDescription room;
+  room.Logic.LogicNumber = 0;
+  room.Logic.UseRoomNoForPic = 1;
+  room.Logic.PicNumber = 0;
+  room.Logic.HorizonY = 36;
+  room.Logic.DrawEgoInitially = 1;
+  room.Logic.FirstRoom = 0;
+  return room;
+}
+
+bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile& room,
+                   std::vector<std::string>& errors) {
+  const std::size_t errorsBefore = errors.size();
+  room.FileName = fileName;
+  room.Room = FreshWindowRoom();
+  toml::table document;
+  try {
+    document = toml::parse(text, fileName);
+  } catch (const toml::parse_error& error) {
+    errors.push_back(fileName + ":" + std::to_string(error.source().begin.line) +
+                     ": not a valid TOML file: " + std::string(error.description()));
+    return false;
+  }
+
+  {
+    TableReader reader(document, "", fileName, errors);
+    LogicDescription& logic = room.Room.Logic;
+    reader.Number("LogicNumber", logic.LogicNumber, 0, kMaxRoomNumber, kLogicNumberRangeMessage);
+    reader.Flag("UseRoomNoForPic", logic.UseRoomNoForPic);
+    reader.Number("PicNumber", logic.PicNumber, 0, kMaxRoomNumber, kPicNumberRangeMessage);
+    reader.Number("HorizonY", logic.HorizonY, 0, kMaxHorizonY, kHorizonRangeMessage);
+    reader.Flag("DrawEgoInitially", logic.DrawEgoInitially);
+    reader.Flag("FirstRoom", logic.FirstRoom);
+    reader.Text("LogicTitle", logic.LogicTitle);
+    ReadEntryLook(reader, room.Room.EntryLook);
+    ReadFirstRoom(reader, room.Room.FirstRoomSetup);
+    ReadEdges(reader, room.Room.Edges);
+    ReadEgoPositions(reader, room.Room.EgoPositions);
+    ReadOptions(reader, room.Options);
+    ReadDefineNames(reader, room.DefineNames);
+  }
+  return errors.size() == errorsBefore;
+}
+
+}  // namespace quillet::roomfile

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
+#include "model/logic_description.h"
+
+namespace quillet::roomfile {
+
+struct OptionOverride {
+  const OptionField* Field;
+  std::int32_t Value;
+};
+
+struct DefineNameOverride {
+  DefineNameType Type;
+  int Number;
+  std::string Name;
+};
+
+// One room as a room file states it: the description (absent keys take what a fresh main window
+// would give), and the options and define names the file sets for this room only.
+struct RoomFile {
+  std::string FileName;
+  RoomDescription Room;
+  std::vector<OptionOverride> Options;
+  std::vector<DefineNameOverride> DefineNames;
+};
+
+// The description a fresh main window would generate: logic 0, room_no for the picture, horizon
+// 36, ego drawn, not the first room, no title, no goto rooms, the records' own defaults elsewhere.
+RoomDescription FreshWindowRoom();
+
+// Reads a room file's TOML text. Every problem (a syntax error, an unknown key, a wrong type, a
+// value out of range, a text too long) is appended to errors as "file: key: what is wrong", and
+// the reading goes on to find the rest. True when there was none.
+bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile& room,
+                   std::vector<std::string>& errors);
+
+}  // namespace quillet::roomfile

@@ -1,0 +1,121 @@
+#include "roomfile/room_preparation.h"
+
+#include <array>
+
+#include "model/quote_rules.h"
+#include "model/range_messages.h"
+
+namespace quillet::roomfile {
+
+namespace {
+
+constexpr std::array<std::string_view, kEdgeCount> kEdgeMessageKeys = {
+    "EdgeControls.left.EdgeMessage", "EdgeControls.right.EdgeMessage",
+    "EdgeControls.bottom.EdgeMessage", "EdgeControls.horizon.EdgeMessage"};
+constexpr std::array<std::string_view, kEdgeCount> kIncludeEmptyCodeKeys = {
+    "EdgeControls.left.IncludeEmptyCode", "EdgeControls.right.IncludeEmptyCode",
+    "EdgeControls.bottom.IncludeEmptyCode", "EdgeControls.horizon.IncludeEmptyCode"};
+
+class Reporter {
+ public:
+  Reporter(const std::string& fileName, std::vector<std::string>& errors)
+      : fileName_(fileName), errors_(errors) {}
+  void operator()(std::string_view key, std::string_view rule) {
+    errors_.push_back(fileName_ + ": " + std::string(key) + ": " + std::string(rule));
+  }
+
+ private:
+  const std::string& fileName_;
+  std::vector<std::string>& errors_;
+};
+
+// An AGI message goes between the quotes of a print statement: unescaped quotes are escaped or
+// removed as UnescapedQuoteResponse says, and the message must not end in a lone backslash.
+void PrepareMessage(DescriptionText& message, std::string_view key, std::int32_t policy,
+                    Reporter& report) {
+  std::string text = message.str();
+  if (CountUnescapedQuotes(text) > 0) {
+    if (policy == kQuoteFirstAction) {
+      if (!EscapeUnescapedQuotes(text)) {
+        report(key, kEscapedTooBigMessage);
+        return;
+      }
+    } else if (policy == kQuoteSecondAction) {
+      RemoveUnescapedQuotes(text);
+    } else {
+      report(key,
+             "holds double quotes without a backslash, and UnescapedQuoteResponse says to ask; "
+             "put a backslash in front of them, or set UnescapedQuoteResponse in [Options] to 0 "
+             "(escape them) or 1 (remove them)");
+      return;
+    }
+  }
+  if (EndsWithLoneBackslash(text)) {
+    report(key, kTrailingBackslashMessage);
+    return;
+  }
+  message = text;
+}
+
+// The title goes into a comment, where an escaping backslash would show: EscapedQuoteReponse
+// says whether it goes.
+void PrepareTitle(DescriptionText& title, std::int32_t policy, Reporter& report) {
+  std::string text = title.str();
+  if (CountEscapedQuotes(text) == 0) {
+    return;
+  }
+  if (policy == kQuoteFirstAction) {
+    RemoveQuoteEscapes(text);
+    title = text;
+  } else if (policy != kQuoteSecondAction) {
+    report("LogicTitle",
+           "holds double quotes with a backslash, and EscapedQuoteReponse says to ask; set "
+           "EscapedQuoteReponse in [Options] to 0 (remove the backslashes) or 1 (leave them)");
+  }
+}
+
+}  // namespace
+
+bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
+                 const DefineNameTable& names, PreparedRoom& prepared,
+                 std::vector<std::string>& errors) {
+  const std::size_t errorsBefore = errors.size();
+  Reporter report(file.FileName, errors);
+  prepared.FileName = file.FileName;
+  prepared.Room = file.Room;
+  prepared.Options = options;
+  for (const OptionOverride& option : file.Options) {
+    prepared.Options.*option.Field->Field = option.Value;
+  }
+  prepared.Names.CopyNamesFrom(names);
+  for (const DefineNameOverride& name : file.DefineNames) {
+    prepared.Names.SetName(name.Type, name.Number, name.Name);
+  }
+
+  RoomDescription& room = prepared.Room;
+  for (const Edge edge : kEdges) {
+    if (room.Edges.IncludeEmptyCode[edge] != 0 &&
+        (room.Edges.GotoRoom[edge] != kNone || !room.Edges.EdgeMessage[edge].empty())) {
+      report(kIncludeEmptyCodeKeys[edge],
+             "can be set only for an edge with neither a goto room nor a message");
+    }
+  }
+  const FirstRoomControls& start = room.FirstRoomSetup;
+  if ((start.StartX == kNone) != (start.StartY == kNone)) {
+    report(start.StartX == kNone ? "FirstRoomControls.StartX" : "FirstRoomControls.StartY",
+           kStartBothNeededMessage);
+  }
+
+  const std::int32_t messagePolicy = prepared.Options.UnescapedQuoteResponse;
+  PrepareMessage(room.EntryLook.EntryMessage, "EntryLookControls.EntryMessage", messagePolicy,
+                 report);
+  PrepareMessage(room.EntryLook.LookMessage, "EntryLookControls.LookMessage", messagePolicy,
+                 report);
+  for (const Edge edge : kEdges) {
+    PrepareMessage(room.Edges.EdgeMessage[edge], kEdgeMessageKeys[edge], messagePolicy, report);
+  }
+  PrepareTitle(room.Logic.LogicTitle, prepared.Options.EscapedQuoteReponse, report);
+  return errors.size() == errorsBefore;
+}
+
+}  // namespace quillet::roomfile

@@ -1,0 +1,165 @@
+#include "roomfile/room_file.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace quillet::roomfile {
+namespace {
+
+RoomFile Parse(const std::string& text, std::vector<std::string>& errors) {
+  RoomFile room;
+  ParseRoomFile(text, "room.toml", room, errors);
+  return room;
+}
+
+TEST(RoomFile, ForestPathReadsAsTheWindowWouldHoldIt) {
+  std::vector<std::string> errors;
+  const RoomFile file = Parse(testing::GoldenBytes("forest-path/room.toml"), errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  const RoomDescription& room = file.Room;
+  EXPECT_EQ(room.Logic, (LogicDescription{5, 0, 7, 40, 1, 0, "Forest path"}));
+  EXPECT_EQ(room.EntryLook.EntryMessage, "You are on a forest path.");
+  EXPECT_EQ(room.EntryLook.LookMessage, "Tall trees line the path.");
+  EXPECT_EQ(room.EntryLook.LookWordGroup, 20);
+  EXPECT_EQ(room.Edges.GotoRoom, (std::array<std::int32_t, 4>{4, 6, -1, -1}));
+  ASSERT_EQ(room.EgoPositions.GetCount(), 1);
+  EXPECT_EQ(room.EgoPositions.GetAt(0), (EgoPositionItem{4, 10, 120}));
+  ASSERT_TRUE(room.EgoPositions.GetAnyOther().has_value());
+  EXPECT_EQ(*room.EgoPositions.GetAnyOther(), (EgoPositionItem{-1, 80, 100}));
+  EXPECT_EQ(room.FirstRoomSetup, FirstRoomControls{});
+}
+
+TEST(RoomFile, AnEmptyFileIsAFreshWindow) {
+  std::vector<std::string> errors;
+  const RoomFile file = Parse("", errors);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(file.Room.Logic, (LogicDescription{0, 1, 0, 36, 1, 0, ""}));
+  EXPECT_EQ(file.Room.Edges, EdgeControls{});
+  EXPECT_EQ(file.Room.EntryLook, EntryLookControls{});
+  EXPECT_EQ(file.Room.EgoPositions.GetCount(), 0);
+  EXPECT_TRUE(file.Options.empty());
+}
+
+TEST(RoomFile, EverythingElseItCanSay) {
+  std::vector<std::string> errors;
+  const RoomFile file = Parse(R"(
+FirstRoom = true
+DrawEgoInitially = 0
+[FirstRoomControls]
+StartX = 80
+StartY = 120
+StatusLineOn = false
+AcceptInput = 1
+[EdgeControls.bottom]
+IncludeEmptyCode = true
+[EdgeControls.horizon]
+EdgeMessage = "The wall is too high. Caf\u00e9."
+[[EgoPositions]]
+FromRoom = 3
+PosX = 1
+PosY = 2
+[[EgoPositions]]
+FromRoom = 3
+PosX = 4
+PosY = 5
+[Options]
+GenerateHeader = false
+IndenterCount = 4
+[DefineNames.Objects]
+0 = "hero"
+[DefineNames.Vars]
+3 = "points"
+)",
+                              errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(file.Room.Logic.FirstRoom, 1);
+  EXPECT_EQ(file.Room.Logic.DrawEgoInitially, 0);
+  EXPECT_EQ(file.Room.FirstRoomSetup, (FirstRoomControls{80, 120, 0, 1}));
+  EXPECT_EQ(file.Room.Edges.IncludeEmptyCode[kBottomEdge], 1);
+  EXPECT_EQ(file.Room.Edges.EdgeMessage[kHorizonEdge], "The wall is too high. Caf\xe9.");
+  ASSERT_EQ(file.Room.EgoPositions.GetCount(), 2);  // the same room twice is allowed, in order
+  EXPECT_EQ(file.Room.EgoPositions.GetAt(1), (EgoPositionItem{3, 4, 5}));
+  ASSERT_EQ(file.Options.size(), 2u);
+  EXPECT_EQ(file.Options[0].Field->Name, "GenerateHeader");
+  EXPECT_EQ(file.Options[0].Value, 0);
+  EXPECT_EQ(file.Options[1].Value, 4);
+  ASSERT_EQ(file.DefineNames.size(), 2u);
+}
+
+struct BadFile {
+  const char* what;
+  std::string text;
+  std::string expected;  // the whole message or a telling part of it
+};
+
+class RoomFileErrors : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RoomFileErrors, NameTheFileTheKeyAndTheRule) {
+  std::vector<std::string> errors;
+  Parse(GetParam().text, errors);
+  ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no error" : errors[1]);
+  EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+  EXPECT_EQ(errors[0].rfind("room.toml", 0), 0u) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoomFileErrors,
+    ::testing::Values(
+        BadFile{"syntax", "LogicNumber = = 5", "room.toml:1: not a valid TOML file"},
+        BadFile{"unknown top key", "LogicNumbr = 5", "room.toml:1: LogicNumbr: unknown key"},
+        BadFile{"unknown nested key", "[EdgeControls.left]\nGotoRom = 3",
+                "EdgeControls.left.GotoRom: unknown key"},
+        BadFile{"unknown edge", "[EdgeControls.top]\nGotoRoom = 3",
+                "EdgeControls.top: unknown key"},
+        BadFile{"wrong type", "LogicNumber = '5'", "LogicNumber: must be a whole number"},
+        BadFile{"logic number", "LogicNumber = 300",
+                "room.toml:1: LogicNumber: The logic number must be between 0 and 255."},
+        BadFile{"horizon 167", "HorizonY = 167",
+                "HorizonY: The horizon value must be between 0 and 166 (inclusive)."},
+        BadFile{"picture", "PicNumber = -1", "The picture number must be between 0 and 255."},
+        BadFile{"goto room", "[EdgeControls.bottom]\nGotoRoom = 256",
+                "EdgeControls.bottom.GotoRoom: The bottom edge goto room must be between 0 and "
+                "255."},
+        BadFile{"word group", "[EntryLookControls]\nLookWordGroup = 65536",
+                "The WORDS.TOK group for \"look\" must be between 0 and 65535 (inclusive)."},
+        BadFile{"start x", "[FirstRoomControls]\nStartX = 256\nStartY = 1",
+                "FirstRoomControls.StartX: The x position must be a value between 0 and 255."},
+        BadFile{"flag", "FirstRoom = 2", "FirstRoom: must be true or false (or 1 or 0)"},
+        BadFile{"long title", "LogicTitle = '" + std::string(256, 't') + "'",
+                "LogicTitle: is longer than 255 characters"},
+        BadFile{"control character", "LogicTitle = \"a\\nb\"", "LogicTitle: may hold only"},
+        BadFile{"beyond latin-1", "LogicTitle = \"\\u20ac\"", "LogicTitle: may hold only"},
+        BadFile{"ego room", "[[EgoPositions]]\nFromRoom = 256\nPosX = 1\nPosY = 1",
+                "EgoPositions[0].FromRoom: The \"Coming from room\" field must have a value "
+                "between 0 and 255."},
+        BadFile{"ego missing y", "[[EgoPositions]]\nFromRoom = 2\nPosX = 1",
+                "EgoPositions[0].PosY: is missing"},
+        BadFile{"any other x", "[AnyOtherRoom]\nPosX = 300\nPosY = 1",
+                "AnyOtherRoom.PosX: The x position must be between 0 and 255."},
+        BadFile{"option range", "[Options]\nHeaderCommentStyle = 7",
+                "Options.HeaderCommentStyle: must be a whole number between 0 and 6"},
+        BadFile{"unknown option", "[Options]\nEscapedQuoteResponse = 1",
+                "Options.EscapedQuoteResponse: unknown key"},
+        BadFile{"define number", "[DefineNames.Strings]\n1 = 'x'",
+                "DefineNames.Strings.1: is not an entry number of Strings (0 to 0)"},
+        BadFile{"define name", "[DefineNames.Flags]\n2 = 'got input'",
+                "DefineNames.Flags.2: is not a legal define name"},
+        BadFile{"define type", "[DefineNames.Variables]\n2 = 'x'",
+                "DefineNames.Variables: unknown key"}),
+    [](const ::testing::TestParamInfo<BadFile>& param) {
+      std::string name;
+      for (const char ch : std::string(param.param.what)) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      }
+      return name;
+    });
+
+TEST(RoomFile, ReportsEveryProblemNotOnlyTheFirst) {
+  std::vector<std::string> errors;
+  Parse("LogicNumber = 300\nHorizonY = 200\nColour = 1\n", errors);
+  EXPECT_EQ(errors.size(), 3u);
+}
+
+}  // namespace
+}  // namespace quillet::roomfile
