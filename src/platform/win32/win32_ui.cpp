@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/dialog_template_image.h"
+#include "platform/win32/file_chooser.h"
 #include "platform/win32/property_sheet.h"
 #include "platform/win32/win32_window.h"
 #include "platform/win32/windows_1252.h"
@@ -63,6 +64,27 @@ MessageAnswer AnswerOf(int pressed, MessageButtons buttons) {
   }
 }
 
+bool IsDown(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// A dialog's modal loop takes no accelerator table: its key presses come here first, and one that
+// is a system-menu shortcut of the dialog it is meant for chooses that entry instead.
+LRESULT CALLBACK WatchShortcuts(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN) {
+    const HWND dialog = GetAncestor(message->hwnd, GA_ROOT);
+    if (Win32Window* window = Win32Window::WithShortcuts(dialog)) {
+      if (const std::optional<int> command =
+              window->SystemCommandFor(message->wParam, IsDown(VK_CONTROL), IsDown(VK_SHIFT))) {
+        SendMessageW(dialog, WM_SYSCOMMAND, static_cast<WPARAM>(*command), 0);
+        return TRUE;
+      }
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 Win32Ui::Win32Ui(HINSTANCE instance) : instance_(instance) {
@@ -72,9 +94,13 @@ Win32Ui::Win32Ui(HINSTANCE instance) : instance_(instance) {
   InitCommonControlsEx(&controls);
   // The folder browser is a shell object: it needs COM in a single-threaded apartment.
   comReady_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+  shortcutWatch_ = SetWindowsHookExW(WH_MSGFILTER, &WatchShortcuts, nullptr, GetCurrentThreadId());
 }
 
 Win32Ui::~Win32Ui() {
+  if (shortcutWatch_ != nullptr) {
+    UnhookWindowsHookEx(shortcutWatch_);
+  }
   if (comReady_) {
     CoUninitialize();
   }
@@ -116,34 +142,23 @@ int Win32Ui::RunPropertySheet(std::string_view caption, std::span<const Property
   return win32::RunPropertySheet(instance_, caption, pages, owner);
 }
 
-std::optional<std::string> Win32Ui::BrowseForFolder(Window* owner, std::string_view title) {
-  const std::wstring wideTitle = ToWide(title);
-  wchar_t displayName[MAX_PATH] = {};
-  BROWSEINFOW browse{};
-  browse.hwndOwner = HandleOf(owner);
-  browse.pidlRoot = nullptr;
-  browse.pszDisplayName = displayName;
-  browse.lpszTitle = wideTitle.c_str();
-  browse.ulFlags = BIF_RETURNONLYFSDIRS;
-  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
-  if (chosen == nullptr) {
-    return std::nullopt;
-  }
-  // MAX_PATH characters with the terminator: a path that fits the core's 260-character rule
-  // once its separator is added.
-  wchar_t path[MAX_PATH] = {};
-  const bool converted = SHGetPathFromIDListW(chosen, path) != FALSE;
-  CoTaskMemFree(chosen);
-  if (!converted) {
-    return std::string();
-  }
-  std::optional<std::string> bytes = ToWindows1252(path);
-  if (!bytes) {
-    ShowMessage(owner, kFolderNameRefusedText, kFolderNameRefusedCaption, MessageButtons::Ok,
+std::optional<std::string> Win32Ui::Accepted(Window* owner, ChosenPath chosen) {
+  if (chosen.Unnameable) {
+    ShowMessage(owner, kPathRefusedText, kPathRefusedCaption, MessageButtons::Ok,
                 MessageIcon::None);
     return std::nullopt;
   }
-  return bytes;
+  return std::move(chosen.Path);
+}
+
+std::optional<std::string> Win32Ui::BrowseForFolder(Window* owner, std::string_view title) {
+  return Accepted(owner, ChooseFolder(HandleOf(owner), title));
+}
+
+std::optional<std::string> Win32Ui::ChooseFile(Window* owner, FileChoice choice,
+                                               std::string_view title, const FileKind& kind,
+                                               std::string_view startPath) {
+  return Accepted(owner, ChooseFileName(HandleOf(owner), choice, title, kind, startPath));
 }
 
 Size Win32Ui::ScreenSize() const {
@@ -156,9 +171,16 @@ Size Win32Ui::ScreenSize() const {
   return size;
 }
 
-void Win32Ui::AppendSystemMenuEntry(Window& window, int command, std::string_view text) {
+void Win32Ui::AppendSystemMenuEntry(Window& window, int command, std::string_view text,
+                                    std::optional<Shortcut> shortcut) {
   if (auto* win32Window = dynamic_cast<Win32Window*>(&window)) {
-    win32Window->AppendSystemMenuEntry(command, text);
+    win32Window->AppendSystemMenuEntry(command, text, shortcut);
+  }
+}
+
+void Win32Ui::AppendSystemMenuSeparator(Window& window) {
+  if (auto* win32Window = dynamic_cast<Win32Window*>(&window)) {
+    win32Window->AppendSystemMenuSeparator();
   }
 }
 

@@ -14,6 +14,12 @@ namespace {
 constexpr int kPointsPerInch = 72;
 constexpr wchar_t kFixedPitchFace[] = L"Courier New";
 
+// The open windows whose system menus have shortcuts, for the key watch of their modal loops.
+std::vector<Win32Window*>& WindowsWithShortcuts() {
+  static std::vector<Win32Window*> windows;
+  return windows;
+}
+
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   if (length <= 0) {
@@ -46,6 +52,7 @@ Win32Window::Win32Window(const DialogTemplate& dialog, DialogBehaviour* behaviou
     : template_(dialog), behaviour_(behaviour) {}
 
 Win32Window::~Win32Window() {
+  std::erase(WindowsWithShortcuts(), this);
   // The dialog is gone by now (its controls drew in these fonts until then).
   for (HFONT font : fonts_) {
     DeleteObject(font);
@@ -81,6 +88,15 @@ INT_PTR CALLBACK Win32Window::DialogProc(HWND handle, UINT message, WPARAM wPara
 
 Win32Window* Win32Window::FromHandle(HWND handle) {
   return reinterpret_cast<Win32Window*>(GetWindowLongPtrW(handle, DWLP_USER));
+}
+
+Win32Window* Win32Window::WithShortcuts(HWND handle) {
+  for (Win32Window* window : WindowsWithShortcuts()) {
+    if (window->handle_ == handle && handle != nullptr) {
+      return window;
+    }
+  }
+  return nullptr;
 }
 
 void Win32Window::Attach(HWND handle) {
@@ -172,7 +188,8 @@ bool Win32Window::HandleSystemCommand(WPARAM wParam) {
   // The system keeps the low four bits of its own commands; an added entry is told by the low
   // word of the command as a whole.
   const int command = static_cast<int>(LOWORD(wParam));
-  if (std::find(systemCommands_.begin(), systemCommands_.end(), command) == systemCommands_.end()) {
+  if (std::none_of(systemMenu_.begin(), systemMenu_.end(),
+                   [command](const MenuEntry& entry) { return entry.Command == command; })) {
     return false;
   }
   if (behaviour_ != nullptr) {
@@ -187,23 +204,58 @@ void Win32Window::Notify(int control, Notification notification) {
   }
 }
 
-void Win32Window::AppendSystemMenuEntry(int command, std::string_view text) {
+HMENU Win32Window::PreparedSystemMenu() {
   HMENU menu = GetSystemMenu(handle_, FALSE);
+  if (menu == nullptr || systemMenuPrepared_) {
+    return menu;
+  }
+  const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+  if ((style & WS_THICKFRAME) == 0) {
+    EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+  }
+  if ((style & WS_MAXIMIZEBOX) == 0) {
+    EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+  }
+  systemMenuPrepared_ = true;
+  return menu;
+}
+
+void Win32Window::AppendSystemMenuEntry(int command, std::string_view text,
+                                        std::optional<Shortcut> shortcut) {
+  HMENU menu = PreparedSystemMenu();
   if (menu == nullptr) {
     return;
   }
-  if (systemCommands_.empty()) {
-    const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
-    if ((style & WS_THICKFRAME) == 0) {
-      EnableMenuItem(menu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
-    }
-    if ((style & WS_MAXIMIZEBOX) == 0) {
-      EnableMenuItem(menu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-    }
+  std::string shown(text);
+  if (shortcut) {
+    // A tab puts the keys in the menu's column for them.
+    shown += shortcut->Shift ? "\tCtrl+Shift+" : "\tCtrl+";
+    shown.push_back(shortcut->Letter);
+  }
+  AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), ToWide(shown).c_str());
+  systemMenu_.push_back({command, shortcut});
+  if (shortcut && WithShortcuts(handle_) == nullptr) {
+    WindowsWithShortcuts().push_back(this);
+  }
+}
+
+void Win32Window::AppendSystemMenuSeparator() {
+  if (HMENU menu = PreparedSystemMenu()) {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   }
-  AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), ToWide(text).c_str());
-  systemCommands_.push_back(command);
+}
+
+std::optional<int> Win32Window::SystemCommandFor(WPARAM key, bool control, bool shift) const {
+  if (!control) {
+    return std::nullopt;
+  }
+  for (const MenuEntry& entry : systemMenu_) {
+    if (entry.Keys && entry.Keys->Shift == shift &&
+        key == static_cast<WPARAM>(static_cast<unsigned char>(entry.Keys->Letter))) {
+      return entry.Command;
+    }
+  }
+  return std::nullopt;
 }
 
 // --- Looking controls up.

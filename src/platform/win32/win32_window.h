@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog_behaviour.h"
 #include "platform/dialog_template.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 
 namespace quillet::platform::win32 {
@@ -78,15 +80,21 @@ class Win32Window : public Window {
   // Sends a notification to the behaviour.
   void Notify(int control, Notification notification);
 
-  // A separator (before the first entry) and the entry, at the end of the system menu; the
-  // entries the window's frame does not allow (Size without a sizing border, Maximize without
-  // its box) are greyed.
-  void AppendSystemMenuEntry(int command, std::string_view text);
+  // An entry at the end of the system menu, with its shortcut (Ctrl, maybe Shift, and a letter)
+  // shown beside the text and, while the window is open, chosen by those keys; and a separator.
+  // The first change of the menu greys what the window's frame does not allow: Size without a
+  // sizing border, Maximize without its box.
+  void AppendSystemMenuEntry(int command, std::string_view text, std::optional<Shortcut> shortcut);
+  void AppendSystemMenuSeparator();
+  // The command of the entry whose shortcut these keys are, if any: a Ctrl+letter key press.
+  std::optional<int> SystemCommandFor(WPARAM key, bool control, bool shift) const;
 
   // The dialog procedure of a modal dialog whose WM_INITDIALOG parameter is its Win32Window.
   static INT_PTR CALLBACK DialogProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   // The window a dialog procedure stored for the dialog (none before WM_INITDIALOG).
   static Win32Window* FromHandle(HWND handle);
+  // The open window of this handle whose system menu has shortcuts, if any.
+  static Win32Window* WithShortcuts(HWND handle);
 
  private:
   struct Found {
@@ -113,6 +121,7 @@ class Win32Window : public Window {
   void SelectLine(const Found& list, int index);
   void SetEditText(const Found& edit, std::wstring text);
   void UncheckGroupOf(int control);
+  HMENU PreparedSystemMenu();
   HFONT MakeFixedPitchFont(int pointSize);
 
   const DialogTemplate& template_;
@@ -122,7 +131,12 @@ class Win32Window : public Window {
   Window* topLevel_ = nullptr;
   std::function<void(int)> ender_;
   std::vector<HFONT> fonts_;
-  std::vector<int> systemCommands_;
+  struct MenuEntry {
+    int Command;
+    std::optional<Shortcut> Keys;
+  };
+  std::vector<MenuEntry> systemMenu_;
+  bool systemMenuPrepared_ = false;
   int codeChanges_ = 0;
   bool focusGivenByCode_ = false;
   bool ended_ = false;
