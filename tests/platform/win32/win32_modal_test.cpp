@@ -2,8 +2,9 @@
 // button presses posted into their own modal loops, the way the user's input arrives.
 #include <gtest/gtest.h>
 
-#include <prsht.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <prsht.h>
 
 #include <algorithm>
 #include <functional>
