@@ -3,9 +3,10 @@
 // with a box that says so, never handed on as a path that names something else.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+// After windows.h, whose types they use.
 #include <commctrl.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <optional>
 #include <string>

@@ -158,6 +158,36 @@ TEST_P(TemplateTest, TheDialogHasTheTemplatesSizeCaptionAndFrame) {
   EXPECT_EQ((style & WS_SYSMENU) != 0, (dialog.Style & platform::kSystemMenu) != 0);
 }
 
+// A label wraps its words on the lines its height holds, as the static control draws it; one that
+// needs more would lose its last words.
+TEST_P(TemplateTest, EveryLabelShowsItsWholeTextInTheDialogFont) {
+  const DialogTemplate& dialog = DialogTemplateById(GetParam());
+  RecordingBehaviour behaviour;
+  OpenDialog open(dialog, behaviour);
+  ASSERT_NE(open.Handle(), nullptr);
+  const std::vector<HWND> children = open.Children();
+  ASSERT_EQ(children.size(), dialog.Controls.size());
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const ControlTemplate& control = dialog.Controls[i];
+    if (control.Kind != ControlKind::Label || control.Text.empty()) {
+      continue;
+    }
+    RECT room{};
+    GetClientRect(children[i], &room);
+    RECT needed = room;
+    HDC context = GetDC(children[i]);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(children[i], WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(context, font);
+    const std::wstring text = platform::win32::ToWide(control.Text);
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    SelectObject(context, previous);
+    ReleaseDC(children[i], context);
+    EXPECT_LE(needed.right, room.right) << control.Text;
+    EXPECT_LE(needed.bottom, room.bottom) << control.Text;
+  }
+}
+
 TEST_P(TemplateTest, TabVisitsTheTabStopsInTemplateOrder) {
   const DialogTemplate& dialog = DialogTemplateById(GetParam());
   RecordingBehaviour behaviour;
