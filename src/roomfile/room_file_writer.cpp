@@ -82,8 +82,8 @@ class Writer {
 void WriteMain(Writer& out, const LogicDescription& logic) {
   out.Number("LogicNumber", logic.LogicNumber);
   out.Text("LogicTitle", logic.LogicTitle.view());
-  out.Line("UseRoomNoForPic = " + std::to_string(logic.UseRoomNoForPic),
-           "1: draw the picture whose number is the room's own");
+  out.Line(std::string("UseRoomNoForPic = ") + (logic.UseRoomNoForPic != 0 ? "true" : "false"),
+           "true: draw the picture whose number is the room's own");
   out.Number("PicNumber", logic.PicNumber);
   out.Number("HorizonY", logic.HorizonY);
   out.Flag("DrawEgoInitially", logic.DrawEgoInitially);
@@ -153,15 +153,20 @@ void WriteEgoPositions(Writer& out, const EgoPositionList& list) {
   out.Blank();
   for (std::int32_t index = 0; index < list.GetCount(); ++index) {
     const EgoPositionItem item = list.GetAt(index);
-    out.Line("[[EgoPositions]]", "coming from room " + std::to_string(item.FromRoom) +
-                                     ", ego enters at (" + std::to_string(item.PosX) + ", " +
-                                     std::to_string(item.PosY) + ")");
+    // The first rule says in words how to read them all.
+    if (index == 0) {
+      out.Line("[[EgoPositions]]", "coming from room " + std::to_string(item.FromRoom) +
+                                       ", ego enters at (" + std::to_string(item.PosX) + ", " +
+                                       std::to_string(item.PosY) + ")");
+    } else {
+      out.Line("[[EgoPositions]]");
+    }
     out.Number("FromRoom", item.FromRoom);
     out.Number("PosX", item.PosX);
     out.Number("PosY", item.PosY);
   }
   if (anyOther) {
-    out.Line("[AnyOtherRoom]");
+    out.Line("[AnyOtherRoom]", "from any other room");
     out.Number("PosX", anyOther->PosX);
     out.Number("PosY", anyOther->PosY);
   }
@@ -202,20 +207,24 @@ void WriteDefineNames(Writer& out, const DefineNameTable& names, const DefineNam
       if (name == saved.Name(kind, number)) {
         continue;
       }
-      if (!tableStarted) {
-        const std::string table = "[DefineNames." + std::string(info.Label) + "]";
-        if (first) {
-          out.Blank();
-          out.Line(table, "define names, for this room only");
-          first = false;
-        } else {
-          out.Line(table);
-        }
-        tableStarted = true;
-      }
+      const std::string table = "[DefineNames." + std::string(info.Label) + "]";
       // A legal define name (letters, digits, underscores, periods) needs no escaping, and the
       // README writes names in double quotes.
-      out.Key(std::to_string(number), IsValidDefineName(name) ? "\"" + name + "\"" : Quoted(name));
+      const std::string entry = std::to_string(number) + " = " +
+                                (IsValidDefineName(name) ? "\"" + name + "\"" : Quoted(name));
+      if (first) {
+        out.Blank();
+        out.Line(table, "define names, for this room only; a new name must be");
+        out.Line(entry, "defined in the game's defines.txt");
+        first = false;
+        tableStarted = true;
+        continue;
+      }
+      if (!tableStarted) {
+        out.Line(table);
+        tableStarted = true;
+      }
+      out.Line(entry);
     }
   }
 }

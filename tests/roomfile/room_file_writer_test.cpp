@@ -66,9 +66,12 @@ bool SameNames(const DefineNameTable& a, const DefineNameTable& b) {
   return true;
 }
 
-// The room of the README's complete example, with its options and define names.
+// The room of the README's complete example (its look message with the quotes escaped, as
+// its options say), with its options and define names.
 RoomDescription CompleteRoom() {
   RoomDescription room = samples::ForestPathRoom();
+  room.EntryLook.LookMessage = R"(A sign says \"Keep to the path\".)";
+  room.EgoPositions.Add({6, 140, 120});
   room.FirstRoomSetup.StartX = 80;
   room.FirstRoomSetup.StartY = 120;
   room.Edges.EdgeMessage[kRightEdge] = "The path goes on to the east.";
@@ -76,7 +79,7 @@ RoomDescription CompleteRoom() {
   return room;
 }
 
-TEST(RoomFileWriter, TheCompleteRoomIsWrittenAsTheReadmeShowsIt) {
+TEST(RoomFileWriter, TheCompleteRoomIsWrittenInTheReadmesLayout) {
   const RoomDescription room = CompleteRoom();
   GeneratorOptions options;
   options.IndenterCount = 4;
