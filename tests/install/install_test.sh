@@ -24,6 +24,6 @@ for size in 16 32 48 64 128 256; do
 done
 [ -x "$prefix/bin/quillet-gen" ] && "$prefix/bin/quillet-gen" --help >/dev/null ||
   { echo "FAIL: the installed quillet-gen does not run"; failures=$((failures + 1)); }
-grep -q '^Exec=quillet$' "$prefix/share/applications/quillet.desktop" ||
-  { echo "FAIL: the desktop entry does not start quillet"; failures=$((failures + 1)); }
+grep -q '^Exec=quillet %f$' "$prefix/share/applications/quillet.desktop" ||
+  { echo "FAIL: the desktop entry does not start quillet with the file it is given"; failures=$((failures + 1)); }
 exit $((failures > 0))
