@@ -75,7 +75,7 @@ class RoomFilesTest : public MainWindowTest {
     return path;
   }
   std::string ForestPathFile() const {
-    return RoomFile("forest-path.toml", GoldenBytes("cli/forest-path.toml"));
+    return RoomFile("forest-path.toml", GoldenBytes("forest-path/room.toml"));
   }
   // Opens a room file as the user does: Ctrl+O and the file chooser.
   void OpenRoom(ScriptedDialog& window, const std::string& path) {
@@ -148,8 +148,8 @@ TEST_F(RoomFilesTest, OpeningFillsTheWindowAsTypingTheRoomWould) {
 
   // Generate then writes the room's files byte for byte.
   window.PressEnter();
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
   EXPECT_EQ(ui_.Messages().size(), 0u);
 }
 
@@ -389,7 +389,7 @@ TEST_F(RoomFilesTest, OpeningAnotherRoomAsksAboutTheChangedOneFirst) {
   OpenRoom(window, RoomFile("cave.toml", "LogicNumber = 9\nHorizonY = 60\n"));
   EXPECT_EQ(window.Text(kIdHorizon), "60");
   EXPECT_EQ(window.Caption(), "Quillet 2.0 - cave.toml");
-  EXPECT_EQ(ReadFileBytes(first), GoldenBytes("cli/forest-path.toml"));
+  EXPECT_EQ(ReadFileBytes(first), GoldenBytes("forest-path/room.toml"));
 }
 
 TEST_F(RoomFilesTest, SaveWithoutARoomFileAsksForAName) {
@@ -419,7 +419,7 @@ TEST_F(RoomFilesTest, AFailedSaveIsToldAndKeepsTheOldFile) {
                     platform::WriteFileAtomically(blocked, "room").Describe());
   SaveRoomAs(window, blocked);
   EXPECT_EQ(window.Caption(), "Quillet 2.0 - forest-path.toml");
-  EXPECT_EQ(ReadFileBytes(path), GoldenBytes("cli/forest-path.toml"));
+  EXPECT_EQ(ReadFileBytes(path), GoldenBytes("forest-path/room.toml"));
 }
 
 }  // namespace
