@@ -8,8 +8,9 @@
 #include <set>
 #include <system_error>
 
+#include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
-#include "definenames/confusable_names.h"
+#include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"

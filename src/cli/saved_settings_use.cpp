@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "definenames/list_file.h"
+#include "model/define_name_list.h"
+#include "options/define_name_list_file.h"
 #include "options/saved_settings.h"
 #include "platform/files.h"
 

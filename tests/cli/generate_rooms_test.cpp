@@ -51,7 +51,7 @@ class GenerateRoomsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forestPath_ = folder_ / "forest-path.toml";
-    WriteFileBytes(forestPath_, GoldenBytes("cli/forest-path.toml"));
+    WriteFileBytes(forestPath_, GoldenBytes("forest-path/room.toml"));
   }
   std::string Room(const std::string& name, const std::string& text) {
     const std::string path = folder_ / name;
@@ -70,8 +70,8 @@ TEST_F(GenerateRoomsTest, NamedOutputsAreTheWindowsBytes) {
   request.CompiledOut = folder_ / "a.bin";
   const RunResult run = Generate(request);
   ASSERT_EQ(run.status, kExitSuccess) << run.errors;
-  EXPECT_EQ(ReadFileBytes(folder_ / "a.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
-  EXPECT_EQ(ReadFileBytes(folder_ / "a.bin"), GoldenBytes("cli/forest-path-logic.005"));
+  EXPECT_EQ(ReadFileBytes(folder_ / "a.txt"), GoldenBytes("forest-path/logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(folder_ / "a.bin"), GoldenBytes("forest-path/logic.005"));
 }
 
 TEST_F(GenerateRoomsTest, StdoutTakesTheSourceText) {
@@ -80,7 +80,7 @@ TEST_F(GenerateRoomsTest, StdoutTakesTheSourceText) {
   request.SourceToStdout = true;
   const RunResult run = Generate(request);
   EXPECT_EQ(run.status, kExitSuccess);
-  EXPECT_EQ(run.out, GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(run.out, GoldenBytes("forest-path/logic5.txt"));
 }
 
 TEST_F(GenerateRoomsTest, GameFolderGetsBothFilesAndItsSrcFolder) {
@@ -90,8 +90,8 @@ TEST_F(GenerateRoomsTest, GameFolderGetsBothFilesAndItsSrcFolder) {
   request.RoomFiles = {forestPath_, Room("r9.toml", "LogicNumber = 9\n")};
   request.GameFolder = game;
   ASSERT_EQ(Generate(request).status, kExitSuccess);
-  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(game + "/src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "/src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
   EXPECT_TRUE(platform::FileExists(game + "/logic.009"));
   EXPECT_TRUE(platform::FileExists(game + "/src/logic9.txt"));
 
@@ -256,8 +256,8 @@ TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
   request.Force = true;
   ASSERT_EQ(Generate(request).status, kExitSuccess);
   EXPECT_TRUE(std::filesystem::is_symlink(real + "/logic.005"));
-  EXPECT_EQ(ReadFileBytes(folder_ / "kept-logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(real + "/src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(folder_ / "kept-logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(real + "/src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
 
   // A link to a folder where a file goes is refused, and nothing is written.
   std::filesystem::remove(real + "/src/logic5.txt");
@@ -274,7 +274,7 @@ TEST_F(GenerateRoomsTest, AnOutputNameOf250BytesCanBeWritten) {
   request.RoomFiles = {forestPath_};
   request.SourceOut = folder_ / std::string(250, 's');
   ASSERT_EQ(Generate(request).status, kExitSuccess);
-  EXPECT_EQ(ReadFileBytes(*request.SourceOut), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(*request.SourceOut), GoldenBytes("forest-path/logic5.txt"));
 }
 
 TEST_F(GenerateRoomsTest, VerboseListsWhatWasWritten) {
@@ -297,7 +297,7 @@ TEST_F(GenerateRoomsTest, VerboseListsWhatWasWritten) {
   toStdout.SourceToStdout = true;
   toStdout.Verbose = true;
   const RunResult both = Generate(toStdout);
-  EXPECT_EQ(both.out, GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(both.out, GoldenBytes("forest-path/logic5.txt"));
   EXPECT_EQ(both.errors, "wrote " + folder_ / "a.bin (from " + forestPath_ + ")\n");
 }
 

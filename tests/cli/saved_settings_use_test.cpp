@@ -5,8 +5,9 @@
 
 #include <filesystem>
 
-#include "definenames/list_file.h"
 #include "memory_registry.h"
+#include "model/define_name_list.h"
+#include "options/define_name_list_file.h"
 #include "temp_folder.h"
 
 namespace quillet::cli {
