@@ -8,13 +8,20 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 #include <limits>
 
 #include "platform/files.h"
+#include "platform/qt/ini_text.h"
 
 namespace quillet::platform {
 
@@ -79,47 +86,98 @@ QString ApplicationFile(const QString& organisation, const QString& application)
   return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
 }
 
-// The bytes of a file; none when nothing readable is there (absent, a folder, no permission).
-std::optional<QByteArray> ReadFileBytes(const QString& path) {
-  std::string bytes;
-  if (!FileExists(PathBytes(path)) || !ReadWholeFile(PathBytes(path), bytes)) {
-    return std::nullopt;
-  }
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-// A scratch file under a fresh name. QSettings parses only files, and it remembers what it parsed
-// per file name for the rest of the process, trusting size and modification time to tell a
-// change; the settings file is replaced behind its back, possibly within the same millisecond and
-// at the same size, so QSettings never sees the settings file itself.
-class ScratchFile {
- public:
-  bool IsValid() const { return folder_.isValid(); }
-  QString Path() const { return folder_.filePath(QStringLiteral("settings.ini")); }
-
- private:
-  QTemporaryDir folder_;
-};
-
 struct IniContents {
   QVariantMap Values;
-  bool Damaged = false;  // parts of the text could not be parsed
+  bool Damaged = false;  // parts of the text could not be parsed, or the file is too large
 };
 
-// What INI text holds, as QSettings reads it; none when the text could not be handed over.
-std::optional<IniContents> ParseIni(const QByteArray& text) {
-  const ScratchFile scratch;
-  if (!scratch.IsValid()) {
-    return std::nullopt;
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
   }
-  QFile file(scratch.Path());
-  // The explicit flush is the write that can fail; close() would swallow its error.
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
-    return std::nullopt;
-  }
-  file.close();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
 
-  const QSettings settings(scratch.Path(), QSettings::IniFormat);
+ private:
+  int fd_;
+};
+
+enum class FileRead { Read, TooLarge, Unreadable };
+
+// Reads a regular file (a link to one is followed) of at most limit bytes. Anything else there
+// (a folder, a FIFO, a device) is unreadable; the file is opened without waiting, so a FIFO is
+// refused at once instead of blocking the start-up.
+FileRead ReadSmallRegularFile(const std::string& path, std::size_t limit, QByteArray& bytes) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return FileRead::Unreadable;
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    return FileRead::TooLarge;
+  }
+  // One byte past the limit tells a file that grew since it was examined.
+  bytes.resize(static_cast<qsizetype>(limit + 1));
+  std::size_t got = 0;
+  while (got < limit + 1) {
+    const ssize_t read = ::read(file.Get(), bytes.data() + got, limit + 1 - got);
+    if (read < 0 && errno == EINTR) {
+      continue;
+    }
+    if (read < 0) {
+      return FileRead::Unreadable;
+    }
+    if (read == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(read);
+  }
+  if (got > limit) {
+    return FileRead::TooLarge;
+  }
+  bytes.resize(static_cast<qsizetype>(got));
+  return FileRead::Read;
+}
+
+// What INI text holds, as QSettings reads it; none when the text could not be handed over.
+// QSettings parses only named files, and it remembers what it parsed per file name for the rest
+// of the process, trusting size and modification time to tell a change; the settings file is
+// replaced behind its back, possibly within the same second and at the same size. So QSettings
+// reads the text from an anonymous in-memory file whose modification time is a count of the
+// parses so far, which no earlier parse had: nothing is left on any disk, and its cache holds
+// one entry per descriptor number instead of one per parse.
+std::optional<IniContents> ParseIni(const QByteArray& text) {
+  const FileDescriptor memory(::memfd_create("quillet-settings", MFD_CLOEXEC));
+  if (memory.Get() < 0) {
+    return std::nullopt;
+  }
+  qsizetype written = 0;
+  while (written < text.size()) {
+    const ssize_t wrote = ::write(memory.Get(), text.constData() + written,
+                                  static_cast<std::size_t>(text.size() - written));
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
+    if (wrote <= 0) {
+      return std::nullopt;
+    }
+    written += wrote;
+  }
+  static std::int64_t parses = 0;
+  ++parses;
+  const timespec times[2] = {{static_cast<time_t>(parses), 0}, {static_cast<time_t>(parses), 0}};
+  if (::futimens(memory.Get(), times) != 0) {
+    return std::nullopt;
+  }
+
+  const QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(memory.Get()),
+                           QSettings::IniFormat);
   IniContents contents;
   for (const QString& key : settings.allKeys()) {
     contents.Values.insert(key, settings.value(key));
@@ -128,34 +186,18 @@ std::optional<IniContents> ParseIni(const QByteArray& text) {
   return contents;
 }
 
-// The INI text of the values, as QSettings writes it. QSettings does not notice when the last part
-// of its file fails to reach the disk (a full disk, a file size limit): it reports success and
-// keeps the cut file. So the text is read back, and only text that parses to exactly the values
-// is used; none otherwise.
-std::optional<QByteArray> SerializeIni(const QVariantMap& values) {
-  const ScratchFile scratch;
-  if (!scratch.IsValid()) {
-    return std::nullopt;
+// What a settings file holds; none when it cannot be read (not a regular file, no permission).
+std::optional<IniContents> ReadSettingsFile(const QString& path) {
+  QByteArray bytes;
+  switch (ReadSmallRegularFile(PathBytes(path), kMaxSettingsFileBytes, bytes)) {
+    case FileRead::Read:
+      return ParseIni(bytes);
+    case FileRead::TooLarge:
+      return IniContents{{}, true};
+    case FileRead::Unreadable:
+      break;
   }
-  {
-    QSettings settings(scratch.Path(), QSettings::IniFormat);
-    for (auto value = values.cbegin(); value != values.cend(); ++value) {
-      settings.setValue(value.key(), value.value());
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-      return std::nullopt;
-    }
-  }
-  const std::optional<QByteArray> text = ReadFileBytes(scratch.Path());
-  if (!text) {
-    return std::nullopt;
-  }
-  const std::optional<IniContents> reread = ParseIni(*text);
-  if (!reread || reread->Damaged || reread->Values != values) {
-    return std::nullopt;
-  }
-  return text;
+  return std::nullopt;
 }
 
 enum class Access { Read, Write };
@@ -183,11 +225,7 @@ std::unique_ptr<OpenSettingsFile> OpenApplicationFile(const RegistryKey& key,
       return file;
     }
   }
-  const std::optional<QByteArray> bytes = ReadFileBytes(file->Path);
-  if (!bytes) {
-    return nullptr;
-  }
-  const std::optional<IniContents> contents = ParseIni(*bytes);
+  const std::optional<IniContents> contents = ReadSettingsFile(file->Path);
   if (!contents) {
     return nullptr;
   }
@@ -208,8 +246,7 @@ bool CommitFile(const OpenSettingsFile& file) {
   }
   QVariantMap values;
   if (PathExists(PathBytes(file.Path))) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(file.Path);
-    const std::optional<IniContents> contents = bytes ? ParseIni(*bytes) : std::nullopt;
+    const std::optional<IniContents> contents = ReadSettingsFile(file.Path);
     if (!contents) {
       return false;
     }
@@ -220,8 +257,7 @@ bool CommitFile(const OpenSettingsFile& file) {
   for (auto value = file.Pending.cbegin(); value != file.Pending.cend(); ++value) {
     values.insert(value.key(), value.value());
   }
-  const std::optional<QByteArray> text = SerializeIni(values);
-  return text && WriteFileAtomically(PathBytes(file.Path), View(*text));
+  return WriteFileAtomically(PathBytes(file.Path), qt::IniText(values));
 }
 
 bool BelongsTo(const OpenSettingsFile& file, const RegistryKey& key) {
