@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST(DefineNameList, WriteThatFailsMidwayLeavesTheOldFileWhole) {
 
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(path), "old contents");
+}
+
+TEST(DefineNameList, ASymlinkedListFileStaysALinkAndItsTargetGetsTheNames) {
+  // A dotfile manager keeps the real file elsewhere and links it into place.
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "dotfiles");
+  WriteFileBytes(folder / "dotfiles/___deflist.dat", ListFile({"points"}));
+  std::filesystem::create_symlink(folder / "dotfiles/___deflist.dat", folder / "___deflist.dat");
+  DefineNameTable table;
+  ASSERT_TRUE(ReadDefineNameList(table, folder / "___deflist.dat"));
+  EXPECT_EQ(table.VariableName(0), "points");
+  table.SetVariableName(0, "score");
+  table.SetListFilePath(folder / "___deflist.dat");
+
+  ASSERT_TRUE(WriteDefineNameList(table));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "___deflist.dat"));
+  EXPECT_EQ(ReadFileBytes(folder / "dotfiles/___deflist.dat"), FormatDefineNameList(table));
 }
 
 struct ReadCase {
@@ -189,7 +207,7 @@ TEST(DefineNameList, UnreadablePathsAreNotRecognised) {
   EXPECT_FALSE(ReadDefineNameList(table, ""));
   EXPECT_FALSE(ReadDefineNameList(table, folder / "missing.dat"));
   EXPECT_FALSE(ReadDefineNameList(table, folder.Path()));  // a folder, not a file
-  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));   // a device that never ends
+  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));    // a device that never ends
   EXPECT_EQ(table.VariableName(0), "kept");
 }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 
@@ -443,18 +444,46 @@ void QtWindow::NotifyEdit(int control) {
   Notify(control, Notification::EditChanged);
 }
 
-void QtWindow::AppendSystemMenuEntry(int command, std::string_view text) {
-  systemMenu_.push_back({command, ToQt(text)});
+void QtWindow::AppendSystemMenuEntry(int command, std::string_view text,
+                                     std::optional<Shortcut> shortcut) {
+  QKeySequence keys;
+  if (shortcut) {
+    const auto letter = static_cast<Qt::Key>(Qt::Key_A + (shortcut->Letter - 'A'));
+    keys = QKeySequence(Qt::ControlModifier |
+                        (shortcut->Shift ? Qt::ShiftModifier : Qt::NoModifier) | letter);
+    auto* keyWatch = new QShortcut(keys, &container_);
+    QObject::connect(keyWatch, &QShortcut::activated, keyWatch,
+                     [this, command] { RunSystemCommand(command); });
+  }
+  systemMenu_.push_back({command, ToQt(text), keys});
+}
+
+void QtWindow::AppendSystemMenuSeparator() {
+  systemMenu_.push_back({0, QString(), QKeySequence()});
 }
 
 void QtWindow::ShowSystemMenu(const QPoint& where) {
   QMenu menu(&container_);
   for (const MenuEntry& entry : systemMenu_) {
-    menu.addAction(entry.Text)->setData(entry.Command);
+    if (entry.Text.isEmpty()) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(entry.Text);
+    action->setData(entry.Command);
+    // Shown beside the text only: the window's own shortcut does the work.
+    action->setShortcut(entry.Keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
   }
   const QAction* chosen = menu.exec(where);
-  if (chosen != nullptr && behaviour_ != nullptr) {
-    const int command = chosen->data().toInt();
+  if (chosen != nullptr) {
+    RunSystemCommand(chosen->data().toInt());
+  }
+}
+
+void QtWindow::RunSystemCommand(int command) {
+  if (behaviour_ != nullptr) {
     GuardedCall([&] { behaviour_->OnSystemCommand(*this, command); });
   }
 }

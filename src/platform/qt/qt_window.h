@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/dialog_template.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/template_builder.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 
 class QPoint;
@@ -76,16 +79,21 @@ class QtWindow : public Window {
   // Sends a notification to the behaviour (also how the dialog reports Esc and the close box).
   void Notify(int control, Notification notification);
 
-  // The system menu's entries, shown in the context menu and on F1.
-  void AppendSystemMenuEntry(int command, std::string_view text);
+  // The system menu's entries, shown in the context menu and on F1; an entry's shortcut works
+  // anywhere in the window.
+  void AppendSystemMenuEntry(int command, std::string_view text, std::optional<Shortcut> shortcut);
+  void AppendSystemMenuSeparator();
   bool HasSystemMenu() const { return !systemMenu_.empty(); }
   void ShowSystemMenu(const QPoint& where);
+  // The behaviour hears the system command, as when the user chose its entry.
+  void RunSystemCommand(int command);
 
  private:
   using Control = BuiltControl;
   struct MenuEntry {
     int Command;
-    QString Text;
+    QString Text;  // empty for a separator
+    QKeySequence Keys;
   };
   // Widget signals that arrive while code changes a control are the code's, not the user's.
   class CodeChange {
