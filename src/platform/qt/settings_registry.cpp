@@ -11,14 +11,15 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/qt/ini_text.h"
@@ -28,7 +29,7 @@ namespace quillet::platform {
 // The application's file while its key level is open.
 struct OpenSettingsFile {
   RegistryKey Key;  // the application's level
-  QString Path;     // the file, with a link followed to its target
+  QString Path;     // the file
   bool Writable = false;
   QVariantMap Values;   // what the file held when it was opened
   QVariantMap Pending;  // written since, not yet in the file
@@ -77,13 +78,11 @@ QString OrganisationFolder(const QString& organisation) {
   return StoreFolder() + u'/' + organisation;
 }
 
-// The file QSettings(NativeFormat, UserScope, organisation, application) uses. A link is followed
-// to its target, so that replacing the file keeps the link.
+// The file QSettings(NativeFormat, UserScope, organisation, application) uses. When it is a link
+// to a regular file, reading follows it and the atomic writer replaces the target, keeping the
+// link.
 QString ApplicationFile(const QString& organisation, const QString& application) {
-  const QString path =
-      OrganisationFolder(organisation) + u'/' + application + QStringLiteral(".conf");
-  const QFileInfo info(path);
-  return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+  return OrganisationFolder(organisation) + u'/' + application + QStringLiteral(".conf");
 }
 
 struct IniContents {
@@ -107,43 +106,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-enum class FileRead { Read, TooLarge, Unreadable };
-
-// Reads a regular file (a link to one is followed) of at most limit bytes. Anything else there
-// (a folder, a FIFO, a device) is unreadable; the file is opened without waiting, so a FIFO is
-// refused at once instead of blocking the start-up.
-FileRead ReadSmallRegularFile(const std::string& path, std::size_t limit, QByteArray& bytes) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return FileRead::Unreadable;
-  }
-  if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-    return FileRead::TooLarge;
-  }
-  // One byte past the limit tells a file that grew since it was examined.
-  bytes.resize(static_cast<qsizetype>(limit + 1));
-  std::size_t got = 0;
-  while (got < limit + 1) {
-    const ssize_t read = ::read(file.Get(), bytes.data() + got, limit + 1 - got);
-    if (read < 0 && errno == EINTR) {
-      continue;
-    }
-    if (read < 0) {
-      return FileRead::Unreadable;
-    }
-    if (read == 0) {
-      break;
-    }
-    got += static_cast<std::size_t>(read);
-  }
-  if (got > limit) {
-    return FileRead::TooLarge;
-  }
-  bytes.resize(static_cast<qsizetype>(got));
-  return FileRead::Read;
-}
 
 // What INI text holds, as QSettings reads it; none when the text could not be handed over.
 // QSettings parses only named files, and it remembers what it parsed per file name for the rest
@@ -187,17 +149,17 @@ std::optional<IniContents> ParseIni(const QByteArray& text) {
 }
 
 // What a settings file holds; none when it cannot be read (not a regular file, no permission).
+// A regular file past the limit is damaged, like one that does not parse.
 std::optional<IniContents> ReadSettingsFile(const QString& path) {
-  QByteArray bytes;
-  switch (ReadSmallRegularFile(PathBytes(path), kMaxSettingsFileBytes, bytes)) {
-    case FileRead::Read:
-      return ParseIni(bytes);
-    case FileRead::TooLarge:
-      return IniContents{{}, true};
-    case FileRead::Unreadable:
-      break;
+  const std::string name = PathBytes(path);
+  std::string bytes;
+  if (!ReadRegularFile(name, kMaxSettingsFileBytes, bytes)) {
+    std::error_code error;
+    const bool tooLarge = FileExists(name) &&
+                          std::filesystem::file_size(name, error) > kMaxSettingsFileBytes && !error;
+    return tooLarge ? std::optional<IniContents>(IniContents{{}, true}) : std::nullopt;
   }
-  return std::nullopt;
+  return ParseIni(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 enum class Access { Read, Write };
@@ -257,7 +219,7 @@ bool CommitFile(const OpenSettingsFile& file) {
   for (auto value = file.Pending.cbegin(); value != file.Pending.cend(); ++value) {
     values.insert(value.key(), value.value());
   }
-  return WriteFileAtomically(PathBytes(file.Path), qt::IniText(values));
+  return WriteFileAtomically(PathBytes(file.Path), qt::IniText(values)).Ok();
 }
 
 bool BelongsTo(const OpenSettingsFile& file, const RegistryKey& key) {
