@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
 #include "platform/files.h"
 #include "recording_platform.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
 #include "recording_platform.h"
 #include "sample_rooms.h"
@@ -16,8 +17,8 @@ TEST(ForestPath, CompiledLogicMatchesTheCompiledSource) {
 
   ASSERT_FALSE(logic.Refused());
   EXPECT_EQ(ToHex(logic.Bytes), ToHex(FromString(GoldenBytes("compiled/forest-path/logic.005"))));
-  EXPECT_EQ(room.EntryLook.EntryMessageNumber, 1);
-  EXPECT_EQ(room.EntryLook.LookMessageNumber, 2);
+  EXPECT_EQ(logic.Messages.Of(RoomMessage::Entry), 1);
+  EXPECT_EQ(logic.Messages.Of(RoomMessage::Look), 2);
 }
 
 TEST(ForestPath, WrittenAsLogic005InTheGameFolder) {

@@ -1,4 +1,4 @@
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "definenames/list_file.h"
+#include "model/define_name_list.h"
+#include "options/define_name_list_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogs/quote_rules.h"
+#include "model/quote_rules.h"
 
 #include <gtest/gtest.h>
 

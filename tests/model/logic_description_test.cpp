@@ -16,14 +16,11 @@ TEST(LogicDescription, RecordsStartWithTheirDefaults) {
     EXPECT_EQ(edges.GotoRoom[edge], kNone);
     EXPECT_EQ(edges.IncludeEmptyCode[edge], 0);
     EXPECT_TRUE(edges.EdgeMessage[edge].empty());
-    EXPECT_EQ(edges.EdgeMessageNumber[edge], kNone);
   }
 
   const EntryLookControls entryLook;
   EXPECT_TRUE(entryLook.EntryMessage.empty());
   EXPECT_TRUE(entryLook.LookMessage.empty());
-  EXPECT_EQ(entryLook.EntryMessageNumber, kNone);
-  EXPECT_EQ(entryLook.LookMessageNumber, kNone);
   EXPECT_EQ(entryLook.LookWordGroup, 20);
 
   const FirstRoomControls firstRoom;
@@ -40,12 +37,10 @@ TEST(LogicDescription, TextsKeepAtMost255Characters) {
   EXPECT_EQ(logic.LogicTitle.str(), "ab");
 }
 
-TEST(LogicDescription, CopyFromCopiesEveryFieldIncludingMessageNumbers) {
+TEST(LogicDescription, CopyFromCopiesEveryField) {
   EntryLookControls source;
   source.EntryMessage = "in";
   source.LookMessage = "look";
-  source.EntryMessageNumber = 1;
-  source.LookMessageNumber = 2;
   source.LookWordGroup = 77;
   EntryLookControls copy;
   copy.CopyFrom(source);
@@ -54,7 +49,6 @@ TEST(LogicDescription, CopyFromCopiesEveryFieldIncludingMessageNumbers) {
   EdgeControls edges;
   edges.GotoRoom = {1, 2, 3, 4};
   edges.EdgeMessage[kBottomEdge] = "south";
-  edges.EdgeMessageNumber[kBottomEdge] = 3;
   EdgeControls edgeCopy;
   edgeCopy.CopyFrom(edges);
   EXPECT_EQ(edgeCopy, edges);

@@ -1,4 +1,4 @@
-#include "options/generator_options.h"
+#include "model/generator_options.h"
 
 #include <gtest/gtest.h>
 

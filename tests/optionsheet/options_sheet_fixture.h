@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "model/working_copy.h"
-#include "options/generator_options.h"
 #include "options/options_sheet.h"
 #include "resources/dialog_templates.h"
 #include "scripted_ui.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/window_placement.h"
+#include "platform/window_placement.h"
 
 namespace quillet {
 

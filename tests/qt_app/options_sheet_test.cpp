@@ -9,7 +9,7 @@
 
 #include "dialog_picture.h"
 #include "modal_answerer.h"
-#include "options/generator_options.h"
+#include "model/generator_options.h"
 #include "qt_program.h"
 #include "resources/dialog_templates.h"
 #include "sourcegen/logic_source.h"

@@ -32,7 +32,6 @@ class EdgeCodeDialogTest : public testing::RoomDialogTest {
     record_.GotoRoom = {kNone, 12, kNone, kNone};
     record_.IncludeEmptyCode = {0, 0, 1, 0};
     record_.EdgeMessage[kHorizonEdge] = "A wall blocks the way.";
-    record_.EdgeMessageNumber = {kNone, kNone, kNone, 5};
     before_ = record_;
   }
 
@@ -80,7 +79,6 @@ TEST_F(EdgeCodeDialogTest, AnEdgeWithAGotoRoomHasItsBoxDisabledAndItsMessageTypa
   EXPECT_EQ(record_.EdgeMessage[kRightEdge], "Off to the meadow.");
   EXPECT_EQ(record_.IncludeEmptyCode[kRightEdge], 0);
   EXPECT_EQ(record_.GotoRoom, before_.GotoRoom);
-  EXPECT_EQ(record_.EdgeMessageNumber, before_.EdgeMessageNumber);
 }
 
 TEST_F(EdgeCodeDialogTest,

@@ -25,8 +25,6 @@ class EntryLookDialogTest : public testing::RoomDialogTest {
   EntryLookDialogTest() {
     record_.EntryMessage = "You are in a forest.";
     record_.LookMessage = "Tall trees.";
-    record_.EntryMessageNumber = 3;
-    record_.LookMessageNumber = 4;
     record_.LookWordGroup = 33;
     before_ = record_;
   }
@@ -56,7 +54,7 @@ TEST_F(EntryLookDialogTest, OpensCentredOverItsOwnerWithTheRecordInItsFields) {
   EXPECT_EQ(ui_.LastDialog(kEntryLookDialog)->Owner(), &owner_);
 }
 
-TEST_F(EntryLookDialogTest, OkStoresBothMessagesAndTheGroupAndKeepsTheMessageNumbers) {
+TEST_F(EntryLookDialogTest, OkStoresBothMessagesAndTheGroup) {
   EXPECT_EQ(Run([](ScriptedDialog& dialog) {
               dialog.Type(kIdEntryMessage, "A clearing.");
               dialog.Type(kIdLookMessage, "Sunlight.");
@@ -67,8 +65,6 @@ TEST_F(EntryLookDialogTest, OkStoresBothMessagesAndTheGroupAndKeepsTheMessageNum
   EXPECT_EQ(record_.EntryMessage, "A clearing.");
   EXPECT_EQ(record_.LookMessage, "Sunlight.");
   EXPECT_EQ(record_.LookWordGroup, 21);
-  EXPECT_EQ(record_.EntryMessageNumber, 3);
-  EXPECT_EQ(record_.LookMessageNumber, 4);
 }
 
 TEST_F(EntryLookDialogTest, BothMessagesEmptyAndTheGroupEmptiedLeavesTheGroup) {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "definenames/define_name_table.h"
-#include "definenames/list_file.h"
 #include "memory_registry.h"
+#include "model/define_name_list.h"
+#include "model/define_name_table.h"
 #include "model/exceptions.h"
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 #include "options/saved_settings.h"
 #include "temp_folder.h"
 

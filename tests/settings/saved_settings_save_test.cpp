@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "definenames/define_name_table.h"
-#include "definenames/list_file.h"
 #include "memory_registry.h"
-#include "options/generator_options.h"
+#include "model/define_name_list.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "options/saved_settings.h"
 #include "platform/files.h"
 #include "recording_platform.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "definenames/define_name_table.h"
-#include "definenames/list_file.h"
+#include "model/define_name_list.h"
+#include "model/define_name_table.h"
 #include "model/exceptions.h"
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 #include "options/saved_settings.h"
 #include "platform/files.h"
 #include "platform/qt/settings_registry.h"

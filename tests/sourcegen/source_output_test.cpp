@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/source_output.h"
 #include "model/exceptions.h"
 #include "recording_platform.h"
 #include "source_test_util.h"
 #include "sourcegen/logic_source.h"
-#include "sourcegen/source_output.h"
 #include "temp_folder.h"
 
 namespace quillet {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 #include "sample_rooms.h"
 
 namespace quillet::testing {
