@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "definenames/define_name_table.h"
-#include "options/generator_options.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "options/saved_settings.h"
 #include "platform/qt/settings_registry.h"
 #include "platform/registry.h"
