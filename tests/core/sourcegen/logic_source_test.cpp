@@ -36,16 +36,15 @@ RoomDescription WorkedExample2Room() {
 TEST(LogicSourceTest, GoldenForestPathWithDefaultOptions) {
   const std::string text =
       BuildLogicSource(ForestPathRoom(), GeneratorOptions{}, DefineNameTable{});
-  EXPECT_EQ(text, GoldenBytes("source/worked_example1.txt"));
-  // The outside witness: what a public compiler was given for this room.
-  EXPECT_EQ(text, GoldenBytes("cli/forest-path-logic5.txt"));
+  // Also the outside witness: what a public compiler was given for this room.
+  EXPECT_EQ(text, GoldenBytes("forest-path/logic5.txt"));
 }
 
 TEST(LogicSourceTest, GoldenFirstRoomBare) {
   GeneratorOptions options = BareOptions();
   options.CurlyBraceStyle = kBraceOnSameLine;
   EXPECT_EQ(BuildLogicSource(WorkedExample2Room(), options, DefineNameTable{}),
-            GoldenBytes("source/worked_example2.txt"));
+            GoldenBytes("source/first_room_start_position_bare.txt"));
 }
 
 // Names come from the table given only while define names are on.

@@ -8,11 +8,11 @@
 
 #include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
+#include "plain_room.h"
 #include "platform/files.h"
 #include "recording_platform.h"
-#include "room_fixtures.h"
+#include "sample_rooms.h"
 #include "temp_folder.h"
-#include "test_bytes.h"
 
 namespace quillet::testing {
 namespace {
@@ -155,6 +155,16 @@ TEST(CompiledLogicFile, OversizedRoomIsRefusedAndNothingIsWritten) {
   }
   EXPECT_EQ(ReadFileBytes(folder / "logic.001"), "old");
   EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"logic.001"}));
+}
+
+TEST(CompiledLogicFile, TheForestPathIsWrittenAsLogic005) {
+  TempFolder folder;
+  RoomDescription room = samples::ForestPathRoom();
+  RecordingMessageBoxes boxes;
+  ASSERT_TRUE(WriteCompiledLogic(room, GeneratorOptions{}, folder.Path() + "/", boxes));
+
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(ReadFileBytes(folder / "logic.005"), GoldenBytes("forest-path/logic.005"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compiled/logic_resource.h"
-#include "room_fixtures.h"
+#include "plain_room.h"
 #include "test_bytes.h"
 
 namespace quillet::testing {

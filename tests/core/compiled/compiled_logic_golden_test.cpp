@@ -5,7 +5,7 @@
 #include <string>
 
 #include "compiled/logic_resource.h"
-#include "room_fixtures.h"
+#include "plain_room.h"
 #include "test_bytes.h"
 
 namespace quillet::testing {

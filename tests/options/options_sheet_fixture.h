@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "idle_window.h"
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
 #include "model/working_copy.h"
@@ -19,11 +20,7 @@ inline constexpr int kSourceCodeTab = 1;
 inline constexpr int kCompiledCodeTab = 2;
 inline constexpr int kQuotesTab = 3;
 
-// Stands in for the main window: the sheet's owner, which does nothing itself.
-class IdleWindow : public platform::DialogBehaviour {
- public:
-  void OnCommand(platform::Window&, int, platform::Notification) override {}
-};
+using testing::IdleWindow;
 
 // Every option away from its default, each still a value the sheet offers.
 inline GeneratorOptions UnusualOptions() {

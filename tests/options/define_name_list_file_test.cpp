@@ -1,5 +1,5 @@
-#include "model/define_name_list.h"
 #include "options/define_name_list_file.h"
+#include "model/define_name_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
-#include "recording_platform.h"
 #include "sample_rooms.h"
 #include "temp_folder.h"
 #include "test_bytes.h"
@@ -16,19 +14,9 @@ TEST(ForestPath, CompiledLogicMatchesTheCompiledSource) {
   const CompiledLogic logic = BuildCompiledLogic(room, GeneratorOptions{});
 
   ASSERT_FALSE(logic.Refused());
-  EXPECT_EQ(ToHex(logic.Bytes), ToHex(FromString(GoldenBytes("compiled/forest-path/logic.005"))));
+  EXPECT_EQ(ToHex(logic.Bytes), ToHex(FromString(GoldenBytes("forest-path/logic.005"))));
   EXPECT_EQ(logic.Messages.Of(RoomMessage::Entry), 1);
   EXPECT_EQ(logic.Messages.Of(RoomMessage::Look), 2);
-}
-
-TEST(ForestPath, WrittenAsLogic005InTheGameFolder) {
-  TempFolder folder;
-  RoomDescription room = samples::ForestPathRoom();
-  RecordingMessageBoxes boxes;
-  ASSERT_TRUE(WriteCompiledLogic(room, GeneratorOptions{}, folder.Path() + "/", boxes));
-
-  EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(ReadFileBytes(folder / "logic.005"), GoldenBytes("compiled/forest-path/logic.005"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "compiled/code_writer.h"
 #include "compiled/logic_resource.h"
 #include "logic_walker.h"
-#include "room_fixtures.h"
+#include "plain_room.h"
 #include "test_bytes.h"
 
 namespace quillet::testing {

@@ -8,14 +8,14 @@
 #include "app/source_output.h"
 #include "model/exceptions.h"
 #include "recording_platform.h"
-#include "source_test_util.h"
+#include "sample_rooms.h"
 #include "sourcegen/logic_source.h"
 #include "temp_folder.h"
 
 namespace quillet {
 namespace {
 
-using testing::ForestPathRoom;
+using samples::ForestPathRoom;
 using testing::MemoryClipboard;
 using testing::ReadFileBytes;
 using testing::RecordingMessageBoxes;

@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "definenames/define_name_editor_rename.h"
-#include "options_sheet_fixture.h"
+#include "idle_window.h"
+#include "model/define_name_table.h"
+#include "model/working_copy.h"
+#include "resources/dialog_templates.h"
+#include "scripted_ui.h"
 
-namespace quillet::optionsheet_test {
+namespace quillet::definenames_test {
 namespace {
 
 using namespace resources;
+using testing::IdleWindow;
 using testing::ScriptedDialog;
 using testing::ScriptedUi;
 
@@ -179,4 +184,4 @@ TEST_F(DefineNameEditorTest, ANameBreakingTheRuleIsRefusedAndTheDialogStaysOpen)
 }
 
 }  // namespace
-}  // namespace quillet::optionsheet_test
+}  // namespace quillet::definenames_test

@@ -109,8 +109,8 @@ TEST_F(QtProgramTest, TheForestPathTypedIntoTheRealWindowWritesTheWorkedExamples
 
   EXPECT_TRUE(user.AllStepsRan());
   EXPECT_EQ(boxes.Captions(), std::vector<std::string>{"Settings"});
-  EXPECT_EQ(ReadFileBytes(source), GoldenBytes("cli/forest-path-logic5.txt"));
-  EXPECT_EQ(ReadFileBytes(compiled), GoldenBytes("cli/forest-path-logic.005"));
+  EXPECT_EQ(ReadFileBytes(source), GoldenBytes("forest-path/logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(compiled), GoldenBytes("forest-path/logic.005"));
   // Esc saved the settings in the folder they were sent to, the game folder among them.
   EXPECT_EQ(SavedValue("LastGamePath"), QFile::decodeName(game.c_str()) + "/");
   EXPECT_EQ(SavedValue("LookWordGroup"), "20");
