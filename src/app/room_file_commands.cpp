@@ -162,12 +162,12 @@ void RoomFileCommands::OnOpen(Window& mainWindow) {
 
 bool RoomFileCommands::Open(Window& mainWindow, const std::string& path) {
   std::vector<std::string> problems;
-  std::string text;
   roomfile::RoomFile file;
+  roomfile::ReadRoomFile(path, file, problems);
   roomfile::PreparedRoom prepared;
-  if (const platform::FileResult read = platform::ReadWholeFile(path, text); !read) {
-    problems.push_back(read.Describe());
-  } else if (roomfile::ParseRoomFile(text, path, file, problems)) {
+  // What was read is checked further even when a key had a problem, so that one box tells all,
+  // as quillet-gen does.
+  if (file.Parsed) {
     // The title's escaped quotes are Generate's question in the window, as for a typed title; the
     // rest goes through the same checks as in quillet-gen.
     roomfile::RoomFile withoutTitle = file;

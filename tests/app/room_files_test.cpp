@@ -212,7 +212,10 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
   for (const std::string& problem : problems) {
     expected += "\n" + problem;
   }
-  ui_.ExpectMessage(expected);
+  // The checks of what was read follow, as in quillet-gen, so that one box tells everything.
+  ui_.ExpectMessage(expected + "\n" + path +
+                    ": EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
+                    "neither a goto room nor a message");
   OpenRoom(window, path);
   EXPECT_EQ(LastMessage().Caption, "Error");
   EXPECT_EQ(WindowContents(window), before);
@@ -227,8 +230,8 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
                             "IncludeEmptyCode = true\n"));
   const std::string missing = folder_ / "missing.toml";
   std::string unreadable;
-  ui_.ExpectMessage("The room could not be opened:\n\n" +
-                    platform::ReadWholeFile(missing, unreadable).Describe());
+  ui_.ExpectMessage("The room could not be opened:\n\n" + missing + ": cannot be read: " +
+                    platform::ReadWholeFile(missing, unreadable).Reason());
   OpenRoom(window, missing);
   EXPECT_EQ(WindowContents(window), before);
   // With no room file open, the exit asks nothing.
