@@ -54,18 +54,18 @@ struct Settings {
   }
 
   void SaveAll(platform::Registry& registry, RecordingMessageBoxes& boxes) {
-    SavePersistentData(registry, boxes, Table);
-    SavePersistentData(registry, boxes, Options);
-    SavePersistentData(registry, boxes, LookWordGroup);
-    SavePersistentData(registry, boxes, LastGamePath);
+    SaveDefineNames(registry, boxes, Table);
+    SaveGeneratorOptions(registry, boxes, Options);
+    SaveLookWordGroup(registry, boxes, LookWordGroup);
+    SaveLastGamePath(registry, boxes, LastGamePath);
   }
 
   // The four loads in start-up order, each on its own; how many failed.
   int LoadAll(platform::Registry& registry) {
-    const bool loaded[] = {TryLoadPersistentData(registry, Table),
-                           TryLoadPersistentData(registry, Options),
-                           TryLoadPersistentData(registry, LookWordGroup),
-                           TryLoadPersistentData(registry, LastGamePath)};
+    const bool loaded[] = {TryLoad(LoadDefineNames, registry, Table),
+                           TryLoad(LoadGeneratorOptions, registry, Options),
+                           TryLoad(LoadLookWordGroup, registry, LookWordGroup),
+                           TryLoad(LoadLastGamePath, registry, LastGamePath)};
     return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
   }
 
@@ -171,18 +171,18 @@ TEST_F(QtSettingsRegistryTest, TextsKeepTheirBytesUpToThePathLimit) {
     RecordingMessageBoxes boxes;
     {
       QtSettingsRegistry registry;
-      SavePersistentData(registry, boxes, path);
+      SaveLastGamePath(registry, boxes, path);
     }
     std::string loaded = "before";
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, loaded);
+    LoadLastGamePath(registry, loaded);
     EXPECT_EQ(loaded, path.substr(0, 260));
   }
 
   WriteSettingsFile("[Version2.0]\nLastGamePath=" + std::string(261, 'q') + "\n");
   std::string loaded = "before";
   QtSettingsRegistry registry;
-  LoadPersistentData(registry, loaded);
+  LoadLastGamePath(registry, loaded);
   EXPECT_EQ(loaded, "") << "a saved path longer than a path can be is treated as absent";
 }
 
@@ -281,8 +281,8 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
   RecordingMessageBoxes boxes;
   {
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, std::string(200, 'p'));
-    SavePersistentData(registry, boxes, std::int32_t{61});
+    SaveLastGamePath(registry, boxes, std::string(200, 'p'));
+    SaveLookWordGroup(registry, boxes, std::int32_t{61});
   }
   const std::string before = testing::ReadFileBytes(SettingsFile());
 
@@ -292,7 +292,7 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
     // Room for the old file, not for the new one with the options in it.
     const FileSizeLimit limit(before.size() + 40);
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, options);
+    SaveGeneratorOptions(registry, boxes, options);
   }
 
   const Box closeFailure = {"Error closing QUILLET key", "TRACE"};
