@@ -349,7 +349,7 @@ TEST_F(QtSettingsRegistryTest, AFileReplacedAtTheSameSizeAndTimeIsReadAnew) {
   std::int32_t lookWordGroup = 0;
   {
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, lookWordGroup);
+    LoadLookWordGroup(registry, lookWordGroup);
   }
   EXPECT_EQ(lookWordGroup, 11);
 
@@ -357,7 +357,7 @@ TEST_F(QtSettingsRegistryTest, AFileReplacedAtTheSameSizeAndTimeIsReadAnew) {
   const timespec times[2] = {first.st_atim, first.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, SettingsFile().c_str(), times, 0), 0);
   QtSettingsRegistry registry;
-  LoadPersistentData(registry, lookWordGroup);
+  LoadLookWordGroup(registry, lookWordGroup);
   EXPECT_EQ(lookWordGroup, 22);
 }
 
@@ -385,7 +385,7 @@ TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
   RecordingMessageBoxes boxes;
   {
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, std::int32_t{44});
+    SaveLookWordGroup(registry, boxes, std::int32_t{44});
   }
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_LT(testing::ReadFileBytes(SettingsFile()).size(), 100u);
@@ -409,8 +409,8 @@ TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
   std::int32_t lookWordGroup = 0;
   {
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, lookWordGroup);
-    SavePersistentData(registry, boxes, std::int32_t{55});
+    LoadLookWordGroup(registry, lookWordGroup);
+    SaveLookWordGroup(registry, boxes, std::int32_t{55});
   }
   EXPECT_EQ(lookWordGroup, 33);
   EXPECT_TRUE(std::filesystem::is_symlink(SettingsFile()));
