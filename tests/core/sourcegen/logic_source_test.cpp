@@ -274,5 +274,33 @@ TEST(LogicSourceTest, VeryDeepChainIsNotCutShort) {
   EXPECT_EQ(text.substr(text.size() - 13), "\r\nreturn();\r\n");
 }
 
+// One rule for every room a game can have, at the widest indentation with every comment: the
+// largest source a real room needs, and it is made.
+TEST(LogicSourceTest, EveryPreviousRoomAtTheWidestIndentationFitsTheLimit) {
+  RoomDescription room = ForestPathRoom();
+  room.EgoPositions.RemoveAll();
+  for (std::int32_t from = 0; from < 256; ++from) {
+    room.EgoPositions.Add({from, 255, 255});
+  }
+  GeneratorOptions options;
+  options.IndenterCount = 31;
+  const LogicSource source = BuildBoundedLogicSource(room, options, DefineNameTable{});
+  ASSERT_FALSE(source.Refused());
+  EXPECT_EQ(source.Text, BuildLogicSource(room, options, DefineNameTable{}));
+  EXPECT_LT(source.Text.size(), kMaxLogicSourceBytes / 2);
+}
+
+// Ten thousand entries would make some 800 MB of text: refused, and built only as far as the limit.
+TEST(LogicSourceTest, ASourceTextPastTheLimitIsRefused) {
+  RoomDescription room = ForestPathRoom();
+  for (std::int32_t i = 0; i < 10000; ++i) {
+    room.EgoPositions.Add({i % 256, 1, 2});
+  }
+  const LogicSource source = BuildBoundedLogicSource(room, GeneratorOptions(), DefineNameTable{});
+  EXPECT_TRUE(source.Refused());
+  EXPECT_EQ(source.Refusal, kLogicSourceTooLargeText);
+  EXPECT_TRUE(source.Text.empty());
+}
+
 }  // namespace
 }  // namespace quillet
