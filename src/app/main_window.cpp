@@ -61,11 +61,12 @@ void MainWindow::OnInit(Window& window) {
 }
 
 bool MainWindow::LoadSettings(Window& window) {
-  bool allLoaded = TryLoadPersistentData(registry_, state_.Names);
-  allLoaded = TryLoadPersistentData(registry_, state_.Options) && allLoaded;
-  allLoaded = TryLoadPersistentData(registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+  bool allLoaded = TryLoad(LoadDefineNames, registry_, state_.Names);
+  allLoaded = TryLoad(LoadGeneratorOptions, registry_, state_.Options) && allLoaded;
+  allLoaded =
+      TryLoad(LoadLookWordGroup, registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
   std::string lastGamePath;
-  if (TryLoadPersistentData(registry_, lastGamePath)) {
+  if (TryLoad(LoadLastGamePath, registry_, lastGamePath)) {
     window.SetText(kIdGamePath, lastGamePath);
   } else {
     allLoaded = false;
@@ -116,10 +117,10 @@ void MainWindow::ReportingFailures(Window& window, Command command) {
 }
 
 void MainWindow::OnCommand(Window& window, int control, Notification notification) {
-  ReportingFailures(window, [&] { RouteReportingFailures(window, control, notification); });
+  ReportingFailures(window, [&] { DispatchCommand(window, control, notification); });
 }
 
-void MainWindow::RouteReportingFailures(Window& window, int control, Notification notification) {
+void MainWindow::DispatchCommand(Window& window, int control, Notification notification) {
   static constexpr platform::CommandRoute<MainWindow> kRoutes[] = {
       {kIdGenerate, &MainWindow::OnGenerate},
       {kIdExit, &MainWindow::OnExit},
@@ -154,12 +155,12 @@ void MainWindow::OnExit(Window& window) {
   }
   DefineNameTable names = state_.Names;  // with the list file's path
   names.CopyNamesFrom(roomFiles_.SettingsNames());
-  SavePersistentData(registry_, ui_, names);
+  SaveDefineNames(registry_, ui_, names);
   state_.Names.SetListFilePath(names.ListFilePath());
-  SavePersistentData(registry_, ui_, roomFiles_.SettingsOptions());
-  SavePersistentData(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
+  SaveGeneratorOptions(registry_, ui_, roomFiles_.SettingsOptions());
+  SaveLookWordGroup(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
   const std::string gamePath = window.Text(kIdGamePath, kMaxPathChars);
-  SavePersistentData(registry_, ui_, std::string_view(gamePath));
+  SaveLastGamePath(registry_, ui_, std::string_view(gamePath));
   window.End(kIdExit);
 }
 

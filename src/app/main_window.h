@@ -65,8 +65,7 @@ class MainWindow : public platform::DialogBehaviour {
   void OnEgoListSelectionChanged(platform::Window& window);
   void OnEgoListDoubleClicked(platform::Window& window);
 
-  void RouteReportingFailures(platform::Window& window, int control,
-                              platform::Notification notification);
+  void DispatchCommand(platform::Window& window, int control, platform::Notification notification);
   template <class Command>
   void ReportingFailures(platform::Window& window, Command command);
 
