@@ -1,4 +1,4 @@
-// What Generate writes: the worked example's files byte for byte, the clipboard-only case, and
+// What Generate writes: the forest path room's files byte for byte, the clipboard-only case, and
 // the generators' failures, which the main window reports and survives.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ constexpr std::string_view kReplaceCompiledQuestion =
     "Do you want to overwrite?\n\nIf you say no, you must change the logic number or game path "
     "to generate a compiled file.";
 
-TEST_F(MainWindowTest, TheForestPathRoomGivesTheWorkedExamplesFiles) {
+TEST_F(MainWindowTest, TheForestPathRoomGivesItsGoldenFiles) {
   const std::string game = MakeGameFolder();
   DescribeForestPathDetails();
   ScriptedDialog& window = OpenWithGamePath(game);

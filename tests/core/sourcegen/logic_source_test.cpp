@@ -22,7 +22,7 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-RoomDescription WorkedExample2Room() {
+RoomDescription FirstRoomWithStartPosition() {
   RoomDescription room;
   room.Logic.LogicNumber = 1;
   room.Logic.UseRoomNoForPic = 1;
@@ -43,7 +43,7 @@ TEST(LogicSourceTest, GoldenForestPathWithDefaultOptions) {
 TEST(LogicSourceTest, GoldenFirstRoomBare) {
   GeneratorOptions options = BareOptions();
   options.CurlyBraceStyle = kBraceOnSameLine;
-  EXPECT_EQ(BuildLogicSource(WorkedExample2Room(), options, DefineNameTable{}),
+  EXPECT_EQ(BuildLogicSource(FirstRoomWithStartPosition(), options, DefineNameTable{}),
             GoldenBytes("source/first_room_start_position_bare.txt"));
 }
 
