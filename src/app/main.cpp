@@ -3,6 +3,7 @@
 // takes one: a room file to open.
 #include <QApplication>
 
+#include <csignal>
 #include <string_view>
 
 #include "app/app_state.h"
@@ -25,6 +26,11 @@ std::string_view ProgramIcons(int icon) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // Past a file size limit a write then fails, and is reported and undone like a full disk,
+  // instead of ending the program with the window's work unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   QApplication application(argc, argv);
 
   quillet::platform::qt::QtUi ui(ProgramIcons);
