@@ -140,12 +140,19 @@ std::string RoomFileCommands::HeldRoomText(const Window& mainWindow) const {
                                 {state_.Options, SettingsOptions(), state_.Names, SettingsNames()});
 }
 
-std::string RoomFileCommands::StartPath(const Window& mainWindow) const {
+std::string RoomFileCommands::StartPath(const Window& mainWindow,
+                                        platform::FileChoice choice) const {
   if (path_) {
     return *path_;
   }
-  // Rooms tend to live with their game: start in its folder.
-  return mainWindow.Text(kIdGamePath, kMaxPathChars);
+  // Rooms tend to live with their game: start in its folder, and propose a name after the logic
+  // and of the pattern the desktop knows room files by.
+  const std::string gameFolder = mainWindow.Text(kIdGamePath, kMaxPathChars);
+  if (choice == platform::FileChoice::Open || gameFolder.empty()) {
+    return gameFolder;
+  }
+  return gameFolder + "logic" + std::to_string(ReadMainNumberField(mainWindow, kIdLogicNumber)) +
+         std::string(kRoomFileSuffix);
 }
 
 void RoomFileCommands::OnOpen(Window& mainWindow) {
@@ -154,7 +161,7 @@ void RoomFileCommands::OnOpen(Window& mainWindow) {
   }
   const std::optional<std::string> path =
       ui_.ChooseFile(&mainWindow, platform::FileChoice::Open, kOpenRoomTitle, kRoomFileKind,
-                     StartPath(mainWindow));
+                     StartPath(mainWindow, platform::FileChoice::Open));
   if (path) {
     Open(mainWindow, *path);
   }
@@ -204,7 +211,7 @@ bool RoomFileCommands::OnSave(Window& mainWindow) {
 bool RoomFileCommands::OnSaveAs(Window& mainWindow) {
   const std::optional<std::string> path =
       ui_.ChooseFile(&mainWindow, platform::FileChoice::Save, kSaveRoomAsTitle, kRoomFileKind,
-                     StartPath(mainWindow));
+                     StartPath(mainWindow, platform::FileChoice::Save));
   return path && SaveTo(mainWindow, *path);
 }
 

@@ -24,6 +24,8 @@ inline constexpr platform::Shortcut kSaveRoomAsKeys{'S', true};
 inline constexpr std::string_view kOpenRoomTitle = "Open Room";
 inline constexpr std::string_view kSaveRoomAsTitle = "Save Room As";
 inline constexpr platform::FileKind kRoomFileKind{"Room files", "*.toml", "toml"};
+// The ending of the names the desktop entry registers as room files; Save Room As proposes it.
+inline constexpr std::string_view kRoomFileSuffix = ".room.toml";
 // A file with a great many problems lists only the first ones; quillet-gen --check lists all.
 inline constexpr std::size_t kMaxListedProblems = 20;
 
@@ -72,7 +74,7 @@ class RoomFileCommands {
   std::string HeldRoomText(const platform::Window& mainWindow) const;
   void RememberSettingsInForce();
   void Opened(platform::Window& mainWindow, const std::string& path);
-  std::string StartPath(const platform::Window& mainWindow) const;
+  std::string StartPath(const platform::Window& mainWindow, platform::FileChoice choice) const;
 
   platform::Ui& ui_;
   AppState& state_;

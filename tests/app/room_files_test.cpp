@@ -403,7 +403,8 @@ TEST_F(RoomFilesTest, SaveWithoutARoomFileAsksForAName) {
   ASSERT_EQ(ui_.FileChoosings().size(), 1u);
   EXPECT_EQ(ui_.FileChoosings()[0].Choice, platform::FileChoice::Save);
   EXPECT_EQ(ui_.FileChoosings()[0].Title, "Save Room As");
-  EXPECT_EQ(ui_.FileChoosings()[0].StartPath, game);  // rooms start out with their game
+  // Rooms start out with their game, named after their logic.
+  EXPECT_EQ(ui_.FileChoosings()[0].StartPath, game + "logic0.room.toml");
   EXPECT_EQ(window.Caption(), "Quillet 2.0");
   // Cancelled: still no room file, so the exit asks nothing.
   window.Type(kIdHorizon, "50");
