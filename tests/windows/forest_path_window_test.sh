@@ -7,7 +7,8 @@
 # code 2 and leaves the 21 settings in the registry with their types, and the define name list in
 # the current folder.
 #
-# forest_path_window_test.sh QUILLET_EXE GOLDEN_DIR   (QUILLET_WINE_TEMPLATE names the prefix)
+# forest_path_window_test.sh QUILLET_EXE FOREST_PATH_GOLDEN_DIR   (QUILLET_WINE_TEMPLATE names the
+# prefix)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/windows/wine_session.sh
@@ -93,11 +94,6 @@ field() {
   keys "$1" "alt+$2"
   xdotool type --delay 30 "$3"
 }
-# dialog CAPTION: waits for the dialog, then prints its id.
-dialog() {
-  wait_for_window "$1"
-}
-
 notice=$(wait_for_window Settings)
 window_shown "Quillet 2.0" && fail "the main window was shown before the \"Settings\" notice"
 keys "$notice" Return
@@ -113,35 +109,35 @@ field "$main" l 4
 field "$main" r 6
 
 keys "$main" alt+s
-browser=$(dialog "Browse for Folder")
+browser=$(wait_for_window "Browse for Folder")
 # From OK back to the folder tree, where typing a name selects that folder.
 keys "$browser" shift+Tab
 xdotool type --delay 30 forestgame
 keys "$browser" Return
 
 keys "$main" alt+y
-entry=$(dialog "Entry and Looking Controls")
+entry=$(wait_for_window "Entry and Looking Controls")
 field "$entry" e "You are on a forest path."
 field "$entry" l "Tall trees line the path."
 field "$entry" w 20
 keys "$entry" Return
 
 keys "$main" alt+a
-position=$(dialog "Add Ego Position Control")
+position=$(wait_for_window "Add Ego Position Control")
 field "$position" c 4
 field "$position" x 10
 field "$position" y 120
 keys "$position" Return
 
 keys "$main" alt+a
-position=$(dialog "Add Ego Position Control")
+position=$(wait_for_window "Add Ego Position Control")
 keys "$position" alt+g  # coming from any other room
 field "$position" x 80
 field "$position" y 100
 keys "$position" Return
 
 keys "$main" alt+g
-question=$(dialog "Create Folder")
+question=$(wait_for_window "Create Folder")
 keys "$question" Return  # Yes: create the src folder
 
 source_file="$game/src/logic5.txt"
@@ -151,8 +147,8 @@ until [ -f "$source_file" ] && [ -f "$compiled_file" ]; do
   [ $SECONDS -lt $deadline ] || { cat "$log" >&2; give_up "Generate wrote no files"; }
   sleep 0.1
 done
-cmp "$golden/forest-path-logic5.txt" "$source_file" || fail "logic5.txt differs from the expected file"
-cmp "$golden/forest-path-logic.005" "$compiled_file" || fail "logic.005 differs from the expected file"
+cmp "$golden/logic5.txt" "$source_file" || fail "logic5.txt differs from the expected file"
+cmp "$golden/logic.005" "$compiled_file" || fail "logic.005 differs from the expected file"
 
 keys "$main" Escape
 deadline=$((SECONDS + 30))
