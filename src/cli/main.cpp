@@ -2,10 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 
 #include "cli/generate_rooms.h"
 #include "options/saved_settings.h"
-#include "platform/qt/settings_registry.h"
+#include "platform/user_registry.h"
 
 namespace {
 
@@ -14,9 +15,10 @@ using quillet::cli::GenerateRequest;
 // The options and define names the window saved, or the defaults where there are none.
 void LoadSavedSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
   // Where nothing was saved yet, the defaults stand.
-  quillet::platform::QtSettingsRegistry registry;
-  quillet::TryLoadPersistentData(registry, names);
-  quillet::TryLoadPersistentData(registry, options);
+  const std::unique_ptr<quillet::platform::Registry> registry =
+      quillet::platform::OpenUserRegistry();
+  quillet::TryLoadPersistentData(*registry, names);
+  quillet::TryLoadPersistentData(*registry, options);
 }
 
 int UsageError(const CLI::App& app, const std::string& problem) {
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
       "Writes each room's starting AGI logic (src/logicN.txt and logic.NNN) from room files, "
       "byte for byte as the Quillet window's Generate writes it.",
       "quillet-gen"};
+  // The same options on every system: on Windows CLI11 would otherwise take "/x" for an option,
+  // and a path written with forward slashes for an unknown one.
+  app.allow_windows_style_options(false);
   GenerateRequest request;
   std::string gameFolder;
   std::string sourceOut;

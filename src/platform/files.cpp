@@ -15,6 +15,8 @@ namespace quillet::platform {
 
 namespace fs = std::filesystem;
 
+const char kPathSeparator = '/';
+
 bool FileExists(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(fs::path(path), error);

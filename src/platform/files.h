@@ -5,8 +5,9 @@
 
 namespace quillet::platform {
 
-// The separator between folders of a path on this system; a game folder always ends with it.
-inline constexpr char kPathSeparator = '/';
+// The separator between folders of a path on this system ('/', on Windows '\\'); a game folder
+// always ends with it.
+extern const char kPathSeparator;
 
 // Existence probes. A path that cannot be examined counts as absent.
 bool FileExists(const std::string& path);    // a regular file (or a link to one) exists there

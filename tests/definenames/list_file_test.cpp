@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "failing_writes.h"
 #include "temp_folder.h"
 
 namespace quillet {
 namespace {
 
+using testing::FailingWrites;
 using testing::GoldenBytes;
 using testing::ReadFileBytes;
 using testing::TempFolder;
@@ -75,15 +74,13 @@ TEST(DefineNameList, WriteThatFailsMidwayLeavesTheOldFileWhole) {
   DefineNameTable table;
   table.SetListFilePath(path);
 
-  // A file size limit below the list's size makes the write itself fail after the file opened.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteDefineNameList(table);
-  setrlimit(RLIMIT_FSIZE, &old);
+  bool written = true;
+  {
+    // The write fails after the file opened: 64 bytes are less than the list's size.
+    FailingWrites failing(path, 64);
+    ASSERT_TRUE(failing.Active());
+    written = WriteDefineNameList(table);
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(path), "old contents");
@@ -189,7 +186,7 @@ TEST(DefineNameList, UnreadablePathsAreNotRecognised) {
   EXPECT_FALSE(ReadDefineNameList(table, ""));
   EXPECT_FALSE(ReadDefineNameList(table, folder / "missing.dat"));
   EXPECT_FALSE(ReadDefineNameList(table, folder.Path()));  // a folder, not a file
-  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));   // a device that never ends
+  EXPECT_FALSE(ReadDefineNameList(table, "/dev/zero"));    // a device that never ends
   EXPECT_EQ(table.VariableName(0), "kept");
 }
 

@@ -38,12 +38,16 @@ TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(WriteFileAtomically(path, bytes));
   EXPECT_EQ(ReadFileBytes(path), bytes);
 
+#ifndef _WIN32
   ::chmod(path.c_str(), 0640);
+#endif
   ASSERT_TRUE(WriteFileAtomically(path, "new"));
   EXPECT_EQ(ReadFileBytes(path), "new");
+#ifndef _WIN32
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);  // the replacement keeps the old permissions
+#endif
 
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
