@@ -44,7 +44,8 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
-  ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry);
+  ui_.AppendSystemMenuSeparator(window);
+  ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
     // On a first run every load fails, since nothing was ever saved: one notice says it all.

@@ -3,11 +3,11 @@
 #include <map>
 #include <ostream>
 
-#include "cli/room_file.h"
-#include "cli/room_preparation.h"
 #include "compiled/logic_resource.h"
 #include "model/exceptions.h"
 #include "platform/files.h"
+#include "roomfile/room_file.h"
+#include "roomfile/room_preparation.h"
 #include "sourcegen/logic_source.h"
 
 namespace quillet::cli {
@@ -46,12 +46,12 @@ class Generator {
         problems.push_back(fileName + ": cannot be read");
         continue;
       }
-      RoomFile file;
-      if (!ParseRoomFile(text, fileName, file, problems)) {
+      roomfile::RoomFile file;
+      if (!roomfile::ParseRoomFile(text, fileName, file, problems)) {
         continue;
       }
-      PreparedRoom prepared;
-      if (PrepareRoom(file, options, names, prepared, problems)) {
+      roomfile::PreparedRoom prepared;
+      if (roomfile::PrepareRoom(file, options, names, prepared, problems)) {
         rooms_.push_back(std::move(prepared));
       }
     }
@@ -69,7 +69,7 @@ class Generator {
         return Report(problems);
       }
     }
-    for (PreparedRoom& room : rooms_) {
+    for (roomfile::PreparedRoom& room : rooms_) {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
           request_.CompiledOut.has_value() ||
@@ -162,7 +162,7 @@ class Generator {
 
   const GenerateRequest& request_;
   std::ostream& errors_;
-  std::vector<PreparedRoom> rooms_;
+  std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
   std::map<std::string, std::string> plannedPaths_;
   std::string stdoutText_;

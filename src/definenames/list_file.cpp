@@ -88,7 +88,7 @@ bool WriteDefineNameList(const DefineNameTable& table) {
   if (table.ListFilePath().empty()) {
     return false;
   }
-  return platform::WriteFileAtomically(table.ListFilePath(), FormatDefineNameList(table));
+  return platform::WriteFileAtomically(table.ListFilePath(), FormatDefineNameList(table)).Ok();
 }
 
 bool ParseDefineNameList(DefineNameTable& table, std::string_view bytes) {

@@ -4,11 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace quillet::platform {
@@ -32,9 +29,11 @@ bool PathExists(const std::string& path) {
   return fs::exists(fs::symlink_status(fs::path(path), error));
 }
 
-bool CreateFolder(const std::string& path) {
-  std::error_code error;
-  return fs::create_directory(fs::path(path), error) && !error;
+FileResult CreateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0) {
+    return FileResult::SystemError(path, errno);
+  }
+  return FileResult::Success();
 }
 
 std::string CurrentDirectory() {
@@ -45,104 +44,84 @@ std::string CurrentDirectory() {
 
 namespace {
 
-// Closes a descriptor and removes the temporary file unless the write was committed.
-class TemporaryFile {
+// What a path names, in the words a refusal uses.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return "is a folder";
+  }
+  return "is not a regular file";
+}
+
+class Descriptor {
  public:
-  TemporaryFile(int descriptor, std::string path) : fd_(descriptor), path_(std::move(path)) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    Close();
-    if (!committed_) {
-      ::unlink(path_.c_str());
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
     }
   }
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  bool Close() {
-    if (fd_ < 0) {
-      return true;
-    }
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
-  void Commit() { committed_ = true; }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
 
  private:
   int fd_;
-  std::string path_;
-  bool committed_ = false;
 };
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-std::string TemporaryPathFor(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) {
-    return false;
+FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  // O_NONBLOCK: opening a pipe with no writer would otherwise wait for one. It changes nothing
+  // for a regular file.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) {
+    return FileResult::SystemError(path, errno);
   }
-  struct stat existing {};
-  const bool exists = ::lstat(path.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) {
-    return false;  // never swap a folder, device or link for a plain file
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    return FileResult::SystemError(path, errno);
   }
-
-  int fd = -1;
-  std::string temporaryPath;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temporaryPath = TemporaryPathFor(path);
-    fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      return false;
+  if (!S_ISREG(info.st_mode)) {
+    return FileResult::Refusal(path, KindOf(info.st_mode));
+  }
+  const auto tooLarge = [&] {
+    return FileResult::Refusal(path, "is larger than " + ByteSizeText(maxBytes) +
+                                         ", the most that is read of such a file");
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return tooLarge();
+  }
+  // The file may grow while it is read: read one byte past the limit to notice.
+  bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) {
+      if (bytes.size() > maxBytes) {
+        return tooLarge();
+      }
+      bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
     }
+    const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return FileResult::SystemError(path, errno);
+    }
+    if (got == 0) {
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
   }
-  if (fd < 0) {
-    return false;
+  if (filled > maxBytes) {
+    return tooLarge();
   }
-  TemporaryFile temporary(fd, temporaryPath);
-  if (exists) {
-    // The replacement keeps the old file's permissions.
-    ::fchmod(temporary.fd(), existing.st_mode & 07777);
-  }
-  if (!WriteAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 || !temporary.Close()) {
-    return false;
-  }
-  if (::rename(temporary.path().c_str(), path.c_str()) != 0) {
-    return false;
-  }
-  temporary.Commit();
-  return true;
+  bytes.resize(filled);
+  return FileResult::Success();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  if (FolderExists(path)) {
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+  return ReadRegularFile(path, bytes.max_size() - 1, bytes);
 }
 
 }  // namespace quillet::platform

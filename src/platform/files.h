@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,24 +11,78 @@ namespace quillet::platform {
 // always ends with it.
 extern const char kPathSeparator;
 
+// How a file operation ended. A failure says which path it was about and why, in words fit to
+// show after that path: the system's own text for an error it reported ("No space left on
+// device", "Permission denied"), or ours for what is refused on purpose ("is a folder").
+class FileResult {
+ public:
+  static FileResult Success() { return FileResult(); }
+  // The system's text for an errno value.
+  static FileResult SystemError(std::string path, int error);
+  static FileResult Refusal(std::string path, std::string reason);
+
+  bool Ok() const { return !failed_; }
+  explicit operator bool() const { return Ok(); }
+  const std::string& Path() const { return path_; }
+  // Empty on success.
+  const std::string& Reason() const { return reason_; }
+  // The errno value of a system error, 0 for a refusal or a success.
+  int Error() const { return error_; }
+  // "path: reason", the form every message about a file takes.
+  std::string Describe() const { return path_ + ": " + reason_; }
+
+ private:
+  FileResult() = default;
+
+  bool failed_ = false;
+  int error_ = 0;
+  std::string path_;
+  std::string reason_;
+};
+
 // Existence probes. A path that cannot be examined counts as absent.
 bool FileExists(const std::string& path);    // a regular file (or a link to one) exists there
-bool FolderExists(const std::string& path);  // a folder exists there
-bool PathExists(const std::string& path);    // anything exists there
+bool FolderExists(const std::string& path);  // a folder (or a link to one) exists there
+bool PathExists(const std::string& path);    // anything exists there, a dangling link included
 
-// Creates one folder (its parent must exist). False when it cannot be created.
-bool CreateFolder(const std::string& path);
+// Creates one folder (its parent must exist); fails when it cannot be created or already exists.
+FileResult CreateFolder(const std::string& path);
 
 // The process's current directory, or empty when it cannot be told.
 std::string CurrentDirectory();
 
-// Replaces the file at path with exactly these bytes, or leaves whatever was there untouched:
-// the bytes go to a new file in the same folder, are flushed to the disk, and only then renamed
-// over the old file. False when any step fails (the temporary file is removed again); a path that
-// names something other than a regular file (a folder, a device) is refused.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// One file of a set to write: where, and exactly which bytes.
+struct FileToWrite {
+  std::string Path;
+  std::string_view Bytes;
+};
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Writes every file of the set or none: each destination afterwards holds either its new bytes
+// or, when anything failed, exactly what it held before, and no temporary file is left behind.
+// The bytes go to temporary files in the destinations' folders first; they are flushed to the
+// disk together, renamed into place, and then the folders themselves are flushed, so that the new
+// names survive a power cut. A destination that is a symbolic link to a regular file is replaced
+// through the link (the link stays, its target gets the new bytes); one that is a folder, a
+// device or a link to anything but a regular file is refused. An existing file's permissions
+// carry over to its replacement. Temporary files that a killed run left in those folders are
+// removed first (only those whose process is gone). The failure names the path it is about.
+//
+// Where the file system cannot swap two names in one step, a rename that fails after others
+// succeeded cannot put those back; ext4, XFS, Btrfs and tmpfs can.
+FileResult WriteFilesAtomically(std::span<const FileToWrite> files);
+
+// The same for one file.
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// "<n> MiB", "<n> KiB" or "<n> bytes", for messages about size limits.
+std::string ByteSizeText(std::size_t bytes);
+
+// Reads a whole regular file of at most maxBytes bytes. A folder, a device, a pipe or anything
+// else that is not a regular file (a link to one is followed) is refused without being read, and
+// so is a file larger than maxBytes; a pipe is never waited on.
+FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Reads a whole regular file, whatever its size.
+FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 }  // namespace quillet::platform

@@ -12,6 +12,24 @@
 
 namespace quillet::platform {
 
+// The kind of file a file chooser offers: what the files are called, the name pattern it lists
+// them by, and the extension that a name typed without one gets when saving.
+struct FileKind {
+  std::string_view Description;  // "Room files"
+  std::string_view Pattern;      // "*.toml"
+  std::string_view Extension;    // "toml"
+};
+
+// What a file chooser is for: an existing file to open, or a name to save under.
+enum class FileChoice { Open, Save };
+
+// Ctrl and a letter, with Shift or without: a keyboard shortcut for a system-menu entry.
+struct Shortcut {
+  char Letter;  // 'A' to 'Z'
+  bool Shift = false;
+  friend bool operator==(const Shortcut&, const Shortcut&) = default;
+};
+
 // One page of a property sheet: its template (whose caption is the tab's title) and behaviour.
 struct PropertyPage {
   const DialogTemplate* Template;
@@ -19,9 +37,9 @@ struct PropertyPage {
 };
 
 // The user interface as the program's behaviour uses it: modal dialogs built from templates,
-// message boxes (ShowMessage, from MessageBoxes), the property sheet, the folder browser and the
-// screen. Every call is modal and returns when the user is done; the owner, where there is one,
-// is the window the new one belongs to and is centred over by its behaviour.
+// message boxes (ShowMessage, from MessageBoxes), the property sheet, the folder browser, the file
+// chooser and the screen. Every call is modal and returns when the user is done; the owner, where
+// there is one, is the window the new one belongs to and is centred over by its behaviour.
 class Ui : public MessageBoxes {
  public:
   // Builds the dialog, calls behaviour.OnInit, shows it and routes its notifications to the
@@ -41,13 +59,27 @@ class Ui : public MessageBoxes {
   // any limit of the caller's.
   virtual std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title) = 0;
 
+  // Lets the user choose a file of this kind: an existing one to open, or a name to save under
+  // (the chooser itself asks before an existing file is replaced, and adds the kind's extension to
+  // a name typed without one). It starts in the folder of startPath, proposing its file name when
+  // saving; an empty startPath leaves the start to the chooser. None when the user cancels. The
+  // path is the file system's own bytes.
+  virtual std::optional<std::string> ChooseFile(Window* owner, FileChoice choice,
+                                                std::string_view title, const FileKind& kind,
+                                                std::string_view startPath) = 0;
+
   // The primary display's size in pixels, for centring on the screen.
   virtual Size ScreenSize() const = 0;
 
-  // Adds an entry to the window's system menu. Choosing it calls the behaviour's OnSystemCommand
-  // with the command. (Where the window manager keeps its own menu, the entries appear in the
-  // window's context menu and on F1.)
-  virtual void AppendSystemMenuEntry(Window& window, int command, std::string_view text) = 0;
+  // Adds an entry to the end of the window's system menu. Choosing it calls the behaviour's
+  // OnSystemCommand with the command. With a shortcut, pressing those keys anywhere in the window
+  // chooses it too, and the menu shows them beside the text. (Where the window manager keeps its
+  // own menu, the entries appear in the window's context menu and on F1.) Command numbers are
+  // multiples of 16 from 16 on, as the system menu needs, apart from the About entry's 1.
+  virtual void AppendSystemMenuEntry(Window& window, int command, std::string_view text,
+                                     std::optional<Shortcut> shortcut) = 0;
+  // Adds a separator line to the end of the window's system menu.
+  virtual void AppendSystemMenuSeparator(Window& window) = 0;
 
   // Makes the icon with this resource number the icon of the window and of the program.
   virtual void SetClassIcon(Window& window, int icon) = 0;

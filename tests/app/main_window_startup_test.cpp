@@ -59,9 +59,11 @@ TEST_F(MainWindowTest, OpensWithItsIconAndAboutEntryCentredOnTheScreen) {
   ScriptedDialog& window = OpenFirstRun();
 
   EXPECT_EQ(ui_.ClassIcon(), 120);
-  ASSERT_EQ(window.SystemMenu().size(), 1u);
-  EXPECT_EQ(window.SystemMenu()[0].Command, 1);
-  EXPECT_EQ(window.SystemMenu()[0].Text, "&About the Quillet");
+  // A separator under the menu's own entries, then the About entry.
+  ASSERT_GE(window.SystemMenu().size(), 2u);
+  EXPECT_TRUE(window.SystemMenu()[0].IsSeparator());
+  EXPECT_EQ(window.SystemMenu()[1].Command, 1);
+  EXPECT_EQ(window.SystemMenu()[1].Text, "&About the Quillet");
 
   const platform::Size size = ScriptedDialog::PixelSize(DialogTemplateById(kMainDialog));
   EXPECT_EQ(window.Frame(),

@@ -133,5 +133,41 @@ TEST(DeepNesting, FullRoomRunsEveryPartOnItsCue) {
   EXPECT_TRUE(WalkLogic(logic.Bytes, typedLook).empty());
 }
 
+// A first room with a start position and an any-other-room position: at the game's start the
+// compiled chain runs after the first-room block, so the any-other-room rule moves ego from the
+// start position. Entries for rooms 0 and 1 (the rooms a game starts from) at the start position
+// are found first and keep ego there, as the README advises.
+TEST(DeepNesting, FirstRoomKeepsItsStartPositionOnlyWithEntriesForRoomsZeroAndOne) {
+  struct Case {
+    bool entriesForTheStartRooms;
+    std::uint8_t prevRoom;
+    std::vector<Bytes> positions;
+  };
+  const Bytes start = {0, 80, 120};
+  const Bytes otherRoom = {0, 30, 140};
+  const Bytes fromRoom4 = {0, 10, 100};
+  const std::vector<Case> cases = {
+      {false, 0, {start, otherRoom}}, {false, 1, {start, otherRoom}}, {false, 4, {fromRoom4}},
+      {false, 9, {otherRoom}},        {true, 0, {start, start}},      {true, 1, {start, start}},
+      {true, 4, {fromRoom4}},         {true, 9, {otherRoom}},
+  };
+  for (const Case& c : cases) {
+    RoomDescription room = PlainRoom();
+    room.Logic.FirstRoom = 1;
+    room.FirstRoomSetup = {80, 120, 1, 1};
+    if (c.entriesForTheStartRooms) {
+      room.EgoPositions.Add({0, 80, 120});
+      room.EgoPositions.Add({1, 80, 120});
+    }
+    room.EgoPositions.Add({4, 10, 100});
+    room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 30, 140});
+    const CompiledLogic logic = BuildCompiledLogic(room, GeneratorOptions{});
+    ASSERT_FALSE(logic.Refused());
+    EXPECT_EQ(PositionsOnEntry(logic.Bytes, c.prevRoom), c.positions)
+        << "coming from room " << int{c.prevRoom}
+        << (c.entriesForTheStartRooms ? ", with entries for rooms 0 and 1" : "");
+  }
+}
+
 }  // namespace
 }  // namespace quillet::testing

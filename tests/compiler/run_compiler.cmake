@@ -2,13 +2,25 @@
 #   NODE, SCRIPT (compile-logic.mjs), SOURCE, DEFINES   what to run;
 #   EXPECTED_ERROR   empty: the source must compile; else the compiler must reject the source
 #                    (exit code 1, not a failure to run) with a diagnostic matching this regex;
-#   GENERATOR, ROOM  when given, SOURCE is first written by quillet-gen from the room file.
+#   GENERATOR, ROOM  when given, SOURCE is first written by quillet-gen from the room file;
+#   README           when given too, ROOM is first taken from that file's complete room file (the
+#                    ```toml block after "A complete room file"), so the text a user copies is
+#                    the one compiled.
 # Checking the exit code and the diagnostic here means a test of a broken text cannot pass just
 # because node or the compiler is missing.
 if(NOT NODE OR NOT EXISTS "${NODE}")
   message(FATAL_ERROR "Node.js (node) was not found when this build was configured. It runs the "
                       "AGI logic compiler these tests use: run scripts/install-deps, then "
                       "configure the build again.")
+endif()
+
+if(README)
+  file(READ "${README}" readme)
+  if(NOT readme MATCHES "A complete room file[^`]*```toml\n([^`]*)```")
+    message(FATAL_ERROR "${README} has no complete room file: a ```toml block after the words "
+                        "\"A complete room file\"")
+  endif()
+  file(WRITE "${ROOM}" "${CMAKE_MATCH_1}")
 endif()
 
 if(GENERATOR)

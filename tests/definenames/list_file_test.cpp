@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,28 @@ TEST(DefineNameList, WriteThatFailsMidwayLeavesTheOldFileWhole) {
 
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(path), "old contents");
+}
+
+TEST(DefineNameList, ASymlinkedListFileStaysALinkAndItsTargetGetsTheNames) {
+  // A dotfile manager keeps the real file elsewhere and links it into place.
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "dotfiles");
+  WriteFileBytes(folder / "dotfiles/___deflist.dat", ListFile({"points"}));
+  std::error_code linkError;
+  std::filesystem::create_symlink(folder / "dotfiles/___deflist.dat", folder / "___deflist.dat",
+                                  linkError);
+  if (linkError) {
+    GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+  }
+  DefineNameTable table;
+  ASSERT_TRUE(ReadDefineNameList(table, folder / "___deflist.dat"));
+  EXPECT_EQ(table.VariableName(0), "points");
+  table.SetVariableName(0, "score");
+  table.SetListFilePath(folder / "___deflist.dat");
+
+  ASSERT_TRUE(WriteDefineNameList(table));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "___deflist.dat"));
+  EXPECT_EQ(ReadFileBytes(folder / "dotfiles/___deflist.dat"), FormatDefineNameList(table));
 }
 
 struct ReadCase {

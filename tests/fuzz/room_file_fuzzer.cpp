@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/room_file.h"
-#include "cli/room_preparation.h"
+#include "roomfile/room_file.h"
+#include "roomfile/room_preparation.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ void Require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillet;
   std::vector<std::string> errors;
-  cli::RoomFile file;
+  roomfile::RoomFile file;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (!cli::ParseRoomFile(text, "fuzz.toml", file, errors)) {
+  if (!roomfile::ParseRoomFile(text, "fuzz.toml", file, errors)) {
     Require(!errors.empty());
     return 0;
   }
-  cli::PreparedRoom prepared;
-  if (!cli::PrepareRoom(file, GeneratorOptions(), DefineNameTable(), prepared, errors)) {
+  roomfile::PreparedRoom prepared;
+  if (!roomfile::PrepareRoom(file, GeneratorOptions(), DefineNameTable(), prepared, errors)) {
     return 0;
   }
   const RoomDescription& room = prepared.Room;

@@ -17,6 +17,7 @@ expect() {
 expect bin/quillet
 expect bin/quillet-gen
 expect share/applications/quillet.desktop
+expect share/man/man1/quillet.1
 expect share/man/man1/quillet-gen.1
 for size in 16 32 48 64 128 256; do
   expect "share/icons/hicolor/${size}x${size}/apps/quillet.png"

@@ -18,6 +18,7 @@
 #include "modal_answerer.h"
 #include "platform/qt/dialog_fonts.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/qt/text_fitting.h"
 #include "scripted_sample_dialog.h"
 
 namespace quillet::testing {
@@ -206,6 +207,42 @@ TEST(QtLabelTest, OneLineTextsGrowToTheirTextWithinTheDialog) {
   const QCheckBox* tick = ControlOf<QCheckBox>(dialog, 14);
   EXPECT_GT(tick->width(), units.ToPixelsX(40));
   EXPECT_EQ(tick->geometry().right(), dialog.Window().PixelSize().width() - 1);
+}
+
+// The width a wrapped label grows to is the narrowest that keeps its text on its lines: Qt sets
+// the text there on no more lines (allowing for its rounding), and one pixel less takes one more.
+TEST(QtLabelTest, AWrappedTextGrowsToTheNarrowestWidthThatKeepsItsLines) {
+  const QFont font = platform::qt::DialogFont("MS Sans Serif", 8);
+  const QFontMetrics metrics(font);
+  struct Case {
+    const char* Text;
+    int Lines;
+  };
+  static constexpr Case kCases[] = {
+      {"Logic number:", 1},
+      {"When ego touches horizon edge, print:", 1},
+      {"When ego touches horizon edge, print:", 2},
+      {"Using the options below, you can customize the comments that the Quillet will add to "
+       "the code it generates for you.",
+       2},
+      {"Using the options below, you can customize the comments that the Quillet will add to "
+       "the code it generates for you.",
+       3},
+      {"a  b   c", 2},
+  };
+  const auto linesAt = [&](const QString& text, int width) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() /
+           metrics.lineSpacing();
+  };
+  for (const Case& c : kCases) {
+    const QString text = QString::fromLatin1(c.Text);
+    const int width = platform::qt::NarrowestWrapWidth(metrics, text, c.Lines);
+    EXPECT_LE(linesAt(text, width + 2), c.Lines) << c.Text;
+    EXPECT_GT(linesAt(text, width - 1), c.Lines) << c.Text;
+  }
+  EXPECT_EQ(platform::qt::NarrowestWrapWidth(metrics, "Logic number:", 1),
+            metrics.horizontalAdvance("Logic number:"));
+  EXPECT_EQ(platform::qt::NarrowestWrapWidth(metrics, "", 2), 0);
 }
 
 }  // namespace

@@ -195,11 +195,92 @@ TEST(QtModalTest, TheFolderChooserGivesTheFileSystemsOwnBytes) {
   EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:"), std::nullopt);
 }
 
+// What the user types into the file chooser's name field (UTF-8 here).
+void TypeFileName(QFileDialog& chooser, const char* name) {
+  auto* field = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(field, nullptr);
+  field->setText(QString::fromUtf8(name));
+}
+
+TEST(QtModalTest, TheFileChooserOpensExistingFilesAndSavesWithTheKindsExtension) {
+  TempFolder temp;
+  const std::string existing = temp / "for\xc3\xaat.toml";  // UTF-8 on disk
+  WriteFileBytes(existing, "LogicNumber = 1\n");
+  const platform::FileKind rooms{"Room files", "*.toml", "toml"};
+  QtUi ui;
+  ModalAnswerer answerer;
+  answerer
+      .Then("Open Room",
+            [&](QWidget& window) {
+              auto* chooser = qobject_cast<QFileDialog*>(&window);
+              ASSERT_NE(chooser, nullptr);
+              EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
+              EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
+              EXPECT_EQ(chooser->nameFilters().first(), "Room files (*.toml)");
+              EXPECT_EQ(chooser->directory().absolutePath(),
+                        QFile::decodeName(temp.Path().c_str()));
+              TypeFileName(*chooser, "for\xc3\xaat.toml");
+              QMetaObject::invokeMethod(chooser, "accept");
+            })
+      .Then("Save Room As",
+            [&](QWidget& window) {
+              auto* chooser = qobject_cast<QFileDialog*>(&window);
+              ASSERT_NE(chooser, nullptr);
+              EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+              // The start path's name is proposed; the user types another without an extension.
+              EXPECT_EQ(chooser->selectedFiles().value(0), QFile::decodeName(existing.c_str()));
+              TypeFileName(*chooser, "cave");
+              QMetaObject::invokeMethod(chooser, "accept");
+            })
+      .Then("Open Room", [](QWidget& window) { qobject_cast<QDialog*>(&window)->reject(); });
+  EXPECT_EQ(ui.ChooseFile(nullptr, platform::FileChoice::Open, "Open Room", rooms, temp.Path()),
+            existing);
+  EXPECT_EQ(ui.ChooseFile(nullptr, platform::FileChoice::Save, "Save Room As", rooms, existing),
+            temp / "cave.toml");
+  EXPECT_EQ(ui.ChooseFile(nullptr, platform::FileChoice::Open, "Open Room", rooms, ""),
+            std::nullopt);
+}
+
+TEST(QtModalTest, SystemMenuShortcutsWorkAnywhereInTheWindow) {
+  QtUi ui;
+  NotificationLog log;
+  log.Init = [&](platform::Window& window) {
+    ui.AppendSystemMenuEntry(window, 1, "&About the Quillet", std::nullopt);
+    ui.AppendSystemMenuSeparator(window);
+    ui.AppendSystemMenuEntry(window, 0x10, "&Open Room...", platform::Shortcut{'O'});
+    ui.AppendSystemMenuEntry(window, 0x30, "Save Room &As...", platform::Shortcut{'S', true});
+  };
+  ModalAnswerer answerer;
+  answerer
+      .Then("Sample Dialog",
+            [](QWidget& window) {
+              window.activateWindow();
+              QTest::keyClick(window.focusWidget(), Qt::Key_O, Qt::ControlModifier);
+              QTest::keyClick(window.focusWidget(), Qt::Key_S,
+                              Qt::ControlModifier | Qt::ShiftModifier);
+              QTest::keyClick(&window, Qt::Key_F1);
+            })
+      .Then("",
+            [](QWidget& window) {
+              auto* menu = qobject_cast<QMenu*>(&window);
+              ASSERT_NE(menu, nullptr);
+              const QList<QAction*> actions = menu->actions();
+              ASSERT_EQ(actions.size(), 4);
+              EXPECT_TRUE(actions[1]->isSeparator());
+              EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+              menu->setActiveAction(actions[3]);
+              QTest::keyClick(menu, Qt::Key_Return);
+            })
+      .Then("Sample Dialog", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+  ui.RunModal(kSampleTemplate, log, nullptr);
+  EXPECT_EQ(log.SystemCommands, (std::vector<int>{0x10, 0x30, 0x30}));
+}
+
 TEST(QtModalTest, SystemMenuEntriesShowOnF1AndInTheContextMenu) {
   QtUi ui;
   NotificationLog log;
   log.Init = [&](platform::Window& window) {
-    ui.AppendSystemMenuEntry(window, 1, "&About the Quillet");
+    ui.AppendSystemMenuEntry(window, 1, "&About the Quillet", std::nullopt);
   };
   auto chooseAbout = [](QWidget& window) {
     auto* menu = qobject_cast<QMenu*>(&window);

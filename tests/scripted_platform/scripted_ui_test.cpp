@@ -164,12 +164,14 @@ TEST(ScriptedUiTest, PreparationsNeverUsedFailWhenTheUiGoesAway) {
         ui.OnDialog(102, [](ScriptedDialog&) {});
         ui.ExpectMessage("Never shown");
         ui.AnswerFolderBrowser("/games/kq");
+        ui.AnswerFileChooser(std::nullopt);
         ui.OnPropertySheet([](ScriptedSheet&) {});
       },
       "1 script(s) for dialog 102, which did not open\n"
       "1 script(s) for a property sheet, which did not open\n"
       "the message box \"Never shown\", which did not appear\n"
-      "the folder browser answer \"/games/kq\", which was not asked for\n");
+      "the folder browser answer \"/games/kq\", which was not asked for\n"
+      "the file chooser answer \"(Cancel)\", which was not asked for\n");
 }
 
 TEST(ScriptedUiTest, FolderBrowserScreenSystemMenuAndIcon) {
@@ -189,14 +191,46 @@ TEST(ScriptedUiTest, FolderBrowserScreenSystemMenuAndIcon) {
   ui.SetScreenSize({640, 480});
   EXPECT_EQ(ui.ScreenSize(), (platform::Size{640, 480}));
 
-  ui.AppendSystemMenuEntry(main, 1, "&About the Quillet");
-  ASSERT_EQ(main.SystemMenu().size(), 1u);
+  ui.AppendSystemMenuEntry(main, 1, "&About the Quillet", std::nullopt);
+  ui.AppendSystemMenuSeparator(main);
+  ui.AppendSystemMenuEntry(main, 0x20, "&Save Room", platform::Shortcut{'S'});
+  ui.AppendSystemMenuEntry(main, 0x30, "Save Room &As...", platform::Shortcut{'S', true});
+  ASSERT_EQ(main.SystemMenu().size(), 4u);
   EXPECT_EQ(main.SystemMenu()[0].Text, "&About the Quillet");
+  EXPECT_TRUE(main.SystemMenu()[1].IsSeparator());
   EXPECT_TRUE(main.ChooseSystemMenuEntry(1));
-  EXPECT_EQ(log.SystemCommands, std::vector<int>{1});
+  // Ctrl+S and Ctrl+Shift+S are different keys; a shortcut nobody has fails the test.
+  EXPECT_TRUE(main.PressShortcut({'S', true}));
+  EXPECT_TRUE(main.PressShortcut({'S'}));
+  EXPECT_NONFATAL_FAILURE(main.PressShortcut({'Q'}), "has no shortcut Ctrl+Q");
+  EXPECT_EQ(log.SystemCommands, (std::vector<int>{1, 0x30, 0x20}));
 
   ui.SetClassIcon(main, 120);
   EXPECT_EQ(ui.ClassIcon(), 120);
+}
+
+TEST(ScriptedUiTest, FileChooserAnswersInOrderAndRecordsWhatItOffered) {
+  ScriptedUi ui;
+  NotificationLog log;
+  ScriptedDialog& main = ui.Open(kSampleTemplate, log);
+  const platform::FileKind rooms{"Room files", "*.toml", "toml"};
+
+  ui.AnswerFileChooser("/games/rooms/forest-path.toml");
+  ui.AnswerFileChooser(std::nullopt);
+  EXPECT_EQ(ui.ChooseFile(&main, platform::FileChoice::Open, "Open Room", rooms, ""),
+            "/games/rooms/forest-path.toml");
+  EXPECT_EQ(ui.ChooseFile(&main, platform::FileChoice::Save, "Save Room As", rooms,
+                          "/games/rooms/forest-path.toml"),
+            std::nullopt);
+  ASSERT_EQ(ui.FileChoosings().size(), 2u);
+  EXPECT_EQ(ui.FileChoosings()[0].OwnerId, kSampleDialog);
+  EXPECT_EQ(ui.FileChoosings()[0].Choice, platform::FileChoice::Open);
+  EXPECT_EQ(ui.FileChoosings()[1].Title, "Save Room As");
+  EXPECT_EQ(ui.FileChoosings()[1].Pattern, "*.toml");
+  EXPECT_EQ(ui.FileChoosings()[1].StartPath, "/games/rooms/forest-path.toml");
+
+  EXPECT_NONFATAL_FAILURE(ui.ChooseFile(&main, platform::FileChoice::Open, "Open Room", rooms, ""),
+                          "the file chooser \"Open Room\" opened, but no answer was given");
 }
 
 TEST(ScriptedUiTest, WindowsMoveWithoutChangingSize) {

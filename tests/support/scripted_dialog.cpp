@@ -507,6 +507,23 @@ bool ScriptedDialog::ChooseSystemMenuEntry(int command) {
   return true;
 }
 
+bool ScriptedDialog::PressShortcut(platform::Shortcut keys) {
+  if (!UserMayAct("press a shortcut in")) {
+    return false;
+  }
+  const auto entry = std::find_if(systemMenu_.begin(), systemMenu_.end(),
+                                  [&](const SystemMenuEntry& e) { return e.Keys == keys; });
+  if (entry == systemMenu_.end()) {
+    ADD_FAILURE() << Name() << " has no shortcut Ctrl+" << (keys.Shift ? "Shift+" : "")
+                  << keys.Letter;
+    return false;
+  }
+  if (behaviour_ != nullptr) {
+    behaviour_->OnSystemCommand(*this, entry->Command);
+  }
+  return true;
+}
+
 // --- What the test looks at.
 
 std::size_t ScriptedDialog::TextLimit(int control) const {
@@ -555,8 +572,13 @@ void ScriptedDialog::Start() {
   }
 }
 
-void ScriptedDialog::AppendSystemMenuEntry(int command, std::string_view text) {
-  systemMenu_.push_back({command, std::string(text)});
+void ScriptedDialog::AppendSystemMenuEntry(int command, std::string_view text,
+                                           std::optional<platform::Shortcut> keys) {
+  systemMenu_.push_back({command, std::string(text), keys});
+}
+
+void ScriptedDialog::AppendSystemMenuSeparator() {
+  systemMenu_.push_back({0, std::string(), std::nullopt});
 }
 
 void ScriptedDialog::ForceEnd(int result) {

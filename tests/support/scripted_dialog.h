@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dialog_behaviour.h"
 #include "platform/dialog_template.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 
 namespace quillet::testing {
@@ -16,10 +18,12 @@ namespace quillet::testing {
 class ScriptedUi;
 class ScriptedSheet;
 
-// An entry the behaviour added to a window's system menu.
+// An entry the behaviour added to a window's system menu; a separator has no text.
 struct SystemMenuEntry {
   int Command;
   std::string Text;
+  std::optional<platform::Shortcut> Keys;
+  bool IsSeparator() const { return Text.empty(); }
 };
 
 // A dialog (or property page) of the scripted platform. It has two sides:
@@ -99,6 +103,8 @@ class ScriptedDialog : public platform::Window {
   void CloseBox() { PressEscape(); }
   // Picks an entry of the window's system menu; fails the test when there is no such entry.
   bool ChooseSystemMenuEntry(int command);
+  // Presses the keys of a system-menu entry's shortcut; fails the test when no entry has them.
+  bool PressShortcut(platform::Shortcut keys);
 
   // --- What the test looks at (besides the Window operations above).
   using platform::Window::Text;
@@ -118,7 +124,9 @@ class ScriptedDialog : public platform::Window {
   void Start();
   // Sets where the window stands (the sheet's size, or a test moving a window).
   void SetFrame(platform::Rect frame) { frame_ = frame; }
-  void AppendSystemMenuEntry(int command, std::string_view text);
+  void AppendSystemMenuEntry(int command, std::string_view text,
+                             std::optional<platform::Shortcut> keys);
+  void AppendSystemMenuSeparator();
   // Enter on a page: clicks the focused push button; false when no push button has the focus.
   bool ClickFocusedPushButton();
   // Ends a dialog that its script left open.

@@ -94,6 +94,10 @@ void ScriptedUi::AnswerFolderBrowser(std::optional<std::string> folder) {
   folderAnswers_.push_back(std::move(folder));
 }
 
+void ScriptedUi::AnswerFileChooser(std::optional<std::string> path) {
+  fileAnswers_.push_back(std::move(path));
+}
+
 ScriptedDialog& ScriptedUi::NewDialog(const platform::DialogTemplate& dialog,
                                       platform::DialogBehaviour& behaviour,
                                       platform::Window* owner) {
@@ -209,14 +213,45 @@ std::optional<std::string> ScriptedUi::BrowseForFolder(platform::Window* owner,
   return folder;
 }
 
-void ScriptedUi::AppendSystemMenuEntry(platform::Window& window, int command,
-                                       std::string_view text) {
+std::optional<std::string> ScriptedUi::ChooseFile(platform::Window* owner,
+                                                  platform::FileChoice choice,
+                                                  std::string_view title,
+                                                  const platform::FileKind& kind,
+                                                  std::string_view startPath) {
+  fileChoosings_.push_back({ScriptedWindowId(owner), choice, std::string(title),
+                            std::string(kind.Pattern), std::string(startPath)});
+  if (fileAnswers_.empty()) {
+    ADD_FAILURE() << "the file chooser \"" << title << "\" opened, but no answer was given";
+    return std::nullopt;
+  }
+  std::optional<std::string> path = std::move(fileAnswers_.front());
+  fileAnswers_.pop_front();
+  return path;
+}
+
+namespace {
+
+ScriptedDialog* MenuOwner(platform::Window& window) {
   auto* scripted = dynamic_cast<ScriptedDialog*>(&window);
   if (scripted == nullptr) {
     ADD_FAILURE() << "a system menu entry for a window that is not a scripted one";
-    return;
   }
-  scripted->AppendSystemMenuEntry(command, text);
+  return scripted;
+}
+
+}  // namespace
+
+void ScriptedUi::AppendSystemMenuEntry(platform::Window& window, int command, std::string_view text,
+                                       std::optional<platform::Shortcut> shortcut) {
+  if (ScriptedDialog* scripted = MenuOwner(window)) {
+    scripted->AppendSystemMenuEntry(command, text, shortcut);
+  }
+}
+
+void ScriptedUi::AppendSystemMenuSeparator(platform::Window& window) {
+  if (ScriptedDialog* scripted = MenuOwner(window)) {
+    scripted->AppendSystemMenuSeparator();
+  }
 }
 
 void ScriptedUi::SetClassIcon(platform::Window& /*window*/, int icon) {
@@ -249,6 +284,10 @@ std::string ScriptedUi::Unused() const {
   }
   for (const std::optional<std::string>& folder : folderAnswers_) {
     unused << "the folder browser answer \"" << folder.value_or("(Cancel)")
+           << "\", which was not asked for\n";
+  }
+  for (const std::optional<std::string>& path : fileAnswers_) {
+    unused << "the file chooser answer \"" << path.value_or("(Cancel)")
            << "\", which was not asked for\n";
   }
   return unused.str();

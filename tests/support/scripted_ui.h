@@ -46,11 +46,21 @@ struct FolderBrowse {
   std::string Title;
 };
 
+// The file chooser was shown.
+struct FileChoosing {
+  int OwnerId;
+  platform::FileChoice Choice;
+  std::string Title;
+  std::string Pattern;
+  std::string StartPath;
+};
+
 // The platform as a test plays it. The test registers beforehand what the user does in each
 // dialog that will open (a script per opening, by dialog number, used in order), the message
-// boxes it expects with their answers (in the order they appear), the folder browser's answers
-// and the screen's size; then it runs the behaviour. Everything is recorded: message boxes, focus
-// moves, outcomes, and every dialog, which stays inspectable after it has closed.
+// boxes it expects with their answers (in the order they appear), the folder browser's and the
+// file chooser's answers and the screen's size; then it runs the behaviour. Everything is recorded:
+// message boxes, focus moves, outcomes, and every dialog, which stays inspectable after it has
+// closed.
 //
 //   ui.OnDialog(102, [](ScriptedDialog& dialog) {
 //     dialog.Type(1026, "300");
@@ -64,8 +74,8 @@ struct FolderBrowse {
 //
 // Nothing can hang: a dialog or sheet that no script answers, a script that leaves its dialog
 // open, a message box nobody expected (or not the one expected, or answered with a button it does
-// not have), an unexpected folder browser, and, when the ScriptedUi goes away, scripts and answers
-// never used: each fails the test with a message that says which.
+// not have), an unexpected folder browser or file chooser, and, when the ScriptedUi goes away,
+// scripts and answers never used: each fails the test with a message that says which.
 class ScriptedUi : public platform::Ui {
  public:
   using DialogScript = std::function<void(ScriptedDialog&)>;
@@ -86,6 +96,8 @@ class ScriptedUi : public platform::Ui {
   void ExpectMessage(std::string_view text, platform::MessageAnswer answer = platform::kAnswerOk);
   // The next folder browser returns this folder, or none for Cancel.
   void AnswerFolderBrowser(std::optional<std::string> folder);
+  // The next file chooser returns this path, or none for Cancel.
+  void AnswerFileChooser(std::optional<std::string> path);
   void SetScreenSize(platform::Size size) { screen_ = size; }
 
   // --- Driving a window directly: it opens (OnInit has run) and stays open for the test's
@@ -106,8 +118,13 @@ class ScriptedUi : public platform::Ui {
                        platform::Window* owner) override;
   std::optional<std::string> BrowseForFolder(platform::Window* owner,
                                              std::string_view title) override;
+  std::optional<std::string> ChooseFile(platform::Window* owner, platform::FileChoice choice,
+                                        std::string_view title, const platform::FileKind& kind,
+                                        std::string_view startPath) override;
   platform::Size ScreenSize() const override { return screen_; }
-  void AppendSystemMenuEntry(platform::Window& window, int command, std::string_view text) override;
+  void AppendSystemMenuEntry(platform::Window& window, int command, std::string_view text,
+                             std::optional<platform::Shortcut> shortcut) override;
+  void AppendSystemMenuSeparator(platform::Window& window) override;
   void SetClassIcon(platform::Window& window, int icon) override;
 
   // --- What happened.
@@ -115,6 +132,7 @@ class ScriptedUi : public platform::Ui {
   const std::vector<FocusMove>& FocusMoves() const { return focusMoves_; }
   const std::vector<DialogOutcome>& Outcomes() const { return outcomes_; }
   const std::vector<FolderBrowse>& FolderBrowses() const { return browses_; }
+  const std::vector<FileChoosing>& FileChoosings() const { return fileChoosings_; }
   std::optional<int> ClassIcon() const { return classIcon_; }
   // The latest opening of a dialog (closed or not), or null when it never opened.
   ScriptedDialog* LastDialog(int dialog) const;
@@ -142,6 +160,7 @@ class ScriptedUi : public platform::Ui {
   std::deque<SheetScript> sheetScripts_;
   std::deque<ExpectedMessage> expectedMessages_;
   std::deque<std::optional<std::string>> folderAnswers_;
+  std::deque<std::optional<std::string>> fileAnswers_;
   platform::Size screen_{1024, 768};
 
   std::vector<std::unique_ptr<ScriptedDialog>> dialogs_;
@@ -151,6 +170,7 @@ class ScriptedUi : public platform::Ui {
   std::vector<FocusMove> focusMoves_;
   std::vector<DialogOutcome> outcomes_;
   std::vector<FolderBrowse> browses_;
+  std::vector<FileChoosing> fileChoosings_;
   std::optional<int> classIcon_;
 };
 

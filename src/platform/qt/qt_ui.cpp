@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,6 +124,37 @@ std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view
   return PathFromQt(chosen.first());
 }
 
+std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
+                                            std::string_view title, const FileKind& kind,
+                                            std::string_view startPath) {
+  QFileDialog chooser(WidgetOf(owner), ToQt(title));
+  const bool saving = choice == FileChoice::Save;
+  chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  chooser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  chooser.setNameFilters(
+      {ToQt(kind.Description) + " (" + ToQt(kind.Pattern) + ")", QStringLiteral("All files (*)")});
+  chooser.setDefaultSuffix(ToQt(kind.Extension));
+  if (!startPath.empty()) {
+    const QFileInfo start(PathToQt(startPath));
+    if (start.isDir()) {
+      chooser.setDirectory(start.absoluteFilePath());
+    } else {
+      chooser.setDirectory(start.absolutePath());
+      if (saving) {
+        chooser.selectFile(start.fileName());
+      }
+    }
+  }
+  if (chooser.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  const QStringList chosen = chooser.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) {
+    return std::nullopt;
+  }
+  return PathFromQt(chosen.first());
+}
+
 Size QtUi::ScreenSize() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {
@@ -132,9 +164,16 @@ Size QtUi::ScreenSize() const {
   return {area.width(), area.height()};
 }
 
-void QtUi::AppendSystemMenuEntry(Window& window, int command, std::string_view text) {
+void QtUi::AppendSystemMenuEntry(Window& window, int command, std::string_view text,
+                                 std::optional<Shortcut> shortcut) {
   if (auto* qtWindow = dynamic_cast<QtWindow*>(&window)) {
-    qtWindow->AppendSystemMenuEntry(command, text);
+    qtWindow->AppendSystemMenuEntry(command, text, shortcut);
+  }
+}
+
+void QtUi::AppendSystemMenuSeparator(Window& window) {
+  if (auto* qtWindow = dynamic_cast<QtWindow*>(&window)) {
+    qtWindow->AppendSystemMenuSeparator();
   }
 }
 

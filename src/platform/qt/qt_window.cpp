@@ -3,10 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QFrame>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -14,14 +11,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QValidator>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
-#include <charconv>
 
 #include "platform/control_rules.h"
 #include "platform/qt/dialog_fonts.h"
@@ -30,335 +22,18 @@
 
 namespace quillet::platform::qt {
 
-namespace {
-
-// What an edit lets the user type: Latin-1 only (the core keeps one byte per character), and
-// digits only where the template says so. Code's SetText is not checked.
-class EditValidator final : public QValidator {
- public:
-  EditValidator(bool digitsOnly, QObject* parent) : QValidator(parent), digitsOnly_(digitsOnly) {}
-
-  State validate(QString& input, int& /*position*/) const override {
-    for (const QChar c : input) {
-      if (c.unicode() > 0xFF || (digitsOnly_ && (c < u'0' || c > u'9'))) {
-        return Invalid;
-      }
-    }
-    return Acceptable;
-  }
-
- private:
-  bool digitsOnly_;
-};
-
-// True when the text marks a mnemonic: an '&' that is not part of a doubled "&&".
-bool HasMnemonic(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '&') {
-      if (text[i + 1] != '&') {
-        return true;
-      }
-      ++i;
-    }
-  }
-  return false;
-}
-
-// A label with no control after it shows its text as the classic label does: "&&" as "&", and
-// a single '&' not at all.
-QString WithoutMnemonics(std::string_view text) {
-  std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      if (i + 1 < text.size() && text[i + 1] == '&') {
-        shown.push_back('&');
-        ++i;
-      }
-      continue;
-    }
-    shown.push_back(text[i]);
-  }
-  return ToQt(shown);
-}
-
-// Grows a label just enough to show its text whole, on no more lines than its template's height
-// holds: rightwards and down (a centred one both ways, a right-aligned one leftwards).
-void FitLabelToText(QLabel& label, std::uint32_t style) {
-  if (label.text().isEmpty()) {
-    return;
-  }
-  const QFontMetrics metrics(label.font());
-  const int flags = Qt::TextWordWrap | (label.buddy() != nullptr ? Qt::TextShowMnemonic : 0);
-  const auto needed = [&](int width) {
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, label.text()).size();
-  };
-  const int lineHeight = needed(1 << 20).height();  // one line: the text unwrapped
-  const QSize room = label.contentsRect().size();
-  const int lines = std::max(1, room.height() / metrics.height());
-  // No text needs more than its unwrapped width, which the bounding box may round up by a pixel.
-  const int widest = metrics.horizontalAdvance(label.text()) + 2;
-  int width = room.width();
-  while (width < widest &&
-         (needed(width).width() > width || needed(width).height() > lines * lineHeight)) {
-    ++width;
-  }
-  const QSize grow(width - room.width(), std::max(0, needed(width).height() - room.height()));
-  QRect box = label.geometry();
-  box.setSize(box.size() + grow);
-  if ((style & kRight) != 0) {
-    box.moveLeft(box.left() - grow.width());
-  } else if ((style & kCentre) != 0) {
-    box.moveLeft(box.left() - grow.width() / 2);
-  }
-  label.setGeometry(box);
-}
-
-// A check box's or radio button's text is drawn in the room its style leaves beside the mark.
-void FitButtonToText(QAbstractButton& button, ControlKind kind) {
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.text = button.text();
-  const QStyle::SubElement contents =
-      kind == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
-  const int room = button.style()->subElementRect(contents, &option, &button).width();
-  const int needed =
-      QFontMetrics(button.font())
-          .boundingRect(QRect(0, 0, 1 << 20, button.height()), Qt::TextShowMnemonic, button.text())
-          .width();
-  if (needed > room) {
-    button.resize(button.width() + needed - room, button.height());
-  }
-}
-
-int IconNumber(std::string_view digits) {
-  int number = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return number;
-}
-
-}  // namespace
-
 QtWindow::QtWindow(QWidget& container, const DialogTemplate& dialog, DialogBehaviour* behaviour,
                    const IconSource& icons)
     : container_(container), behaviour_(behaviour), icons_(icons) {
-  Build(dialog);
-}
-
-// --- Building.
-
-void QtWindow::Build(const DialogTemplate& dialog) {
-  if (!dialog.FontName.empty()) {
-    container_.setFont(DialogFont(dialog.FontName, dialog.FontPointSize));
-  }
-  const DialogUnits units = DialogUnits::Of(container_.font());
-  pixelSize_ = QSize(units.ToPixelsX(dialog.Width), units.ToPixelsY(dialog.Height));
-
-  int group = 0;
-  int radioGroupNumber = -1;
-  QButtonGroup* radioGroup = nullptr;
-  for (std::size_t i = 0; i < dialog.Controls.size(); ++i) {
-    const ControlTemplate& source = dialog.Controls[i];
-    group = GroupOf(i, source.Style, group);
-    QWidget* widget = CreateWidget(source, dialog.FontPointSize);
-    widget->setGeometry(units.ToPixels(source.X, source.Y, source.Width, source.Height));
-    if (source.Id != kUnaddressedControl) {
-      widget->setObjectName(QStringLiteral("control%1").arg(source.Id));
-    }
-    if ((source.Style & kDisabled) != 0) {
-      widget->setEnabled(false);
-    }
-    if ((source.Style & kHidden) != 0) {
-      widget->hide();
-    }
-    if (CanHaveFocus(source.Kind) && (source.Style & kNoTabStop) != 0) {
-      widget->setFocusPolicy(Qt::ClickFocus);
-    }
-    Control control{source.Id, source.Kind, source.Style, widget, std::string(source.Text)};
-    if (source.Kind == ControlKind::RadioButton) {
-      // Radio buttons of one group exclude each other, and only them.
-      if (radioGroupNumber != group) {
-        radioGroup = new QButtonGroup(&container_);
-        radioGroup->setExclusive(true);
-        radioGroupNumber = group;
-      }
-      radioGroup->addButton(static_cast<QAbstractButton*>(widget));
-      control.Group = radioGroup;
-    }
-    controls_.push_back(std::move(control));
-  }
-
-  SetBuddies();
-  FitTexts();
-  QWidget* previous = nullptr;
+  BuiltControls built = BuildControls(container_, dialog, icons_);
+  controls_ = std::move(built.Controls);
+  pixelSize_ = built.PixelSize;
   for (const Control& control : controls_) {
-    if (CanHaveFocus(control.Kind)) {
-      if (previous != nullptr) {
-        QWidget::setTabOrder(previous, control.Widget);
-      }
-      previous = control.Widget;
-    }
     Connect(control);
   }
 }
 
-QWidget* QtWindow::CreateWidget(const ControlTemplate& source, int pointSize) {
-  QWidget* widget = nullptr;
-  const QString text = ToQt(source.Text);
-  switch (source.Kind) {
-    case ControlKind::Label: {
-      auto* label = new QLabel(&container_);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      const Qt::Alignment across = (source.Style & kCentre) != 0  ? Qt::AlignHCenter
-                                   : (source.Style & kRight) != 0 ? Qt::AlignRight
-                                                                  : Qt::AlignLeft;
-      label->setAlignment(across | Qt::AlignTop);
-      widget = label;  // its text comes with the buddies
-      break;
-    }
-    case ControlKind::Edit:
-      if ((source.Style & kMultiline) != 0) {
-        auto* edit = new QPlainTextEdit(&container_);
-        edit->setReadOnly((source.Style & kReadOnly) != 0);
-        edit->setTabChangesFocus(true);
-        edit->setVerticalScrollBarPolicy((source.Style & kVScroll) != 0 ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAsNeeded);
-        edit->setLineWrapMode((source.Style & kAutoHScroll) != 0 ? QPlainTextEdit::NoWrap
-                                                                 : QPlainTextEdit::WidgetWidth);
-        edit->setPlainText(text);
-        widget = edit;
-      } else {
-        auto* edit = new QLineEdit(&container_);
-        edit->setValidator(new EditValidator((source.Style & kDigitsOnly) != 0, edit));
-        edit->setMaxLength(static_cast<int>(kDefaultEditLimit));
-        edit->setReadOnly((source.Style & kReadOnly) != 0);
-        edit->setText(text);
-        widget = edit;
-      }
-      break;
-    case ControlKind::CheckBox:
-      widget = new QCheckBox(text, &container_);
-      break;
-    case ControlKind::RadioButton:
-      widget = new QRadioButton(text, &container_);
-      break;
-    case ControlKind::Button:
-    case ControlKind::DefaultButton: {
-      auto* button = new QPushButton(text, &container_);
-      // Enter clicks the push button with the focus, else the default one; on a property page
-      // that is the sheet's OK.
-      button->setAutoDefault(true);
-      button->setDefault(source.Kind == ControlKind::DefaultButton && container_.isWindow());
-      widget = button;
-      break;
-    }
-    case ControlKind::GroupBox:
-      widget = new QGroupBox(text, &container_);
-      break;
-    case ControlKind::EtchedLine: {
-      auto* line = new QFrame(&container_);
-      line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-      widget = line;
-      break;
-    }
-    case ControlKind::EtchedFrame: {
-      auto* frame = new QFrame(&container_);
-      frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-      widget = frame;
-      break;
-    }
-    case ControlKind::DropDownList:
-      widget = new QComboBox(&container_);
-      break;
-    case ControlKind::ListBox: {
-      auto* list = new QListWidget(&container_);
-      list->setSelectionMode(QAbstractItemView::SingleSelection);
-      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      list->setUniformItemSizes(true);
-      widget = list;
-      break;
-    }
-    case ControlKind::Icon: {
-      auto* picture = new QLabel(&container_);
-      const QIcon icon = LoadIcon(icons_, IconNumber(source.Text));
-      if (!icon.isNull()) {
-        picture->setPixmap(icon.pixmap(32, 32));
-      }
-      widget = picture;
-      break;
-    }
-  }
-  if ((source.Style & kFixedPitch) != 0) {
-    widget->setFont(FixedPitchFont(pointSize));
-  }
-  return widget;
-}
-
-// Liberation Sans, which draws the dialogs' "MS Sans Serif", sets most texts a few pixels wider,
-// and its lines a fraction of a pixel taller, than the font the layouts were made for. Left as
-// laid out, a label would wrap its last word onto a line it has no room for ("Logic &number:"
-// would show "Logic") and a check box would lose its last letters; so the controls that show a
-// text grow by the few pixels it needs, and nothing else of the layout changes.
-void QtWindow::FitTexts() {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Control& control = controls_[i];
-    if (control.Kind == ControlKind::CheckBox || control.Kind == ControlKind::RadioButton) {
-      FitButtonToText(*static_cast<QAbstractButton*>(control.Widget), control.Kind);
-      KeepInsideDialog(*control.Widget);
-      continue;
-    }
-    // A sunken label frames a value the program shows (an old define name): its box is its look.
-    if (control.Kind != ControlKind::Label || (control.Style & kSunken) != 0) {
-      continue;
-    }
-    const QRect before = control.Widget->geometry();
-    FitLabelToText(*static_cast<QLabel*>(control.Widget), control.Style);
-    KeepInsideDialog(*control.Widget);
-    // A group's caption is followed by an etched line on its row, which keeps its distance.
-    const int grown = control.Widget->geometry().right() - before.right();
-    if (grown > 0 && i + 1 < controls_.size() && controls_[i + 1].Kind == ControlKind::EtchedLine) {
-      QWidget& line = *controls_[i + 1].Widget;
-      const QRect row = line.geometry();
-      if (row.left() > before.right() && row.center().y() >= before.top() &&
-          row.center().y() <= before.bottom()) {
-        line.setGeometry(row.adjusted(grown, 0, 0, 0));
-      }
-    }
-  }
-}
-
-// Whatever a text needs, its control never reaches past the dialog's edges, where it would be cut
-// off anyway.
-void QtWindow::KeepInsideDialog(QWidget& widget) const {
-  QRect box = widget.geometry();
-  box.setLeft(std::max(box.left(), 0));
-  box.setRight(std::min(box.right(), pixelSize_.width() - 1));
-  widget.setGeometry(box);
-}
-
-// A label's mnemonic moves the focus to the next control in template order that can take it.
-void QtWindow::SetBuddies() {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i].Kind != ControlKind::Label) {
-      continue;
-    }
-    auto* label = static_cast<QLabel*>(controls_[i].Widget);
-    if (HasMnemonic(controls_[i].Text)) {
-      const auto next =
-          std::find_if(controls_.begin() + static_cast<std::ptrdiff_t>(i) + 1, controls_.end(),
-                       [](const Control& c) { return CanHaveFocus(c.Kind); });
-      if (next != controls_.end()) {
-        label->setBuddy(next->Widget);
-      }
-    }
-    ShowLabelText(controls_[i]);
-  }
-}
-
-void QtWindow::ShowLabelText(const Control& label) {
-  auto* widget = static_cast<QLabel*>(label.Widget);
-  widget->setText(widget->buddy() != nullptr ? ToQt(label.Text) : WithoutMnemonics(label.Text));
-}
+// --- Notifications from the widgets.
 
 void QtWindow::Connect(const Control& control) {
   const int id = control.Id;
@@ -769,18 +444,46 @@ void QtWindow::NotifyEdit(int control) {
   Notify(control, Notification::EditChanged);
 }
 
-void QtWindow::AppendSystemMenuEntry(int command, std::string_view text) {
-  systemMenu_.push_back({command, ToQt(text)});
+void QtWindow::AppendSystemMenuEntry(int command, std::string_view text,
+                                     std::optional<Shortcut> shortcut) {
+  QKeySequence keys;
+  if (shortcut) {
+    const auto letter = static_cast<Qt::Key>(Qt::Key_A + (shortcut->Letter - 'A'));
+    keys = QKeySequence(Qt::ControlModifier |
+                        (shortcut->Shift ? Qt::ShiftModifier : Qt::NoModifier) | letter);
+    auto* keyWatch = new QShortcut(keys, &container_);
+    QObject::connect(keyWatch, &QShortcut::activated, keyWatch,
+                     [this, command] { RunSystemCommand(command); });
+  }
+  systemMenu_.push_back({command, ToQt(text), keys});
+}
+
+void QtWindow::AppendSystemMenuSeparator() {
+  systemMenu_.push_back({0, QString(), QKeySequence()});
 }
 
 void QtWindow::ShowSystemMenu(const QPoint& where) {
   QMenu menu(&container_);
   for (const MenuEntry& entry : systemMenu_) {
-    menu.addAction(entry.Text)->setData(entry.Command);
+    if (entry.Text.isEmpty()) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(entry.Text);
+    action->setData(entry.Command);
+    // Shown beside the text only: the window's own shortcut does the work.
+    action->setShortcut(entry.Keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
   }
   const QAction* chosen = menu.exec(where);
-  if (chosen != nullptr && behaviour_ != nullptr) {
-    const int command = chosen->data().toInt();
+  if (chosen != nullptr) {
+    RunSystemCommand(chosen->data().toInt());
+  }
+}
+
+void QtWindow::RunSystemCommand(int command) {
+  if (behaviour_ != nullptr) {
     GuardedCall([&] { behaviour_->OnSystemCommand(*this, command); });
   }
 }

@@ -1,26 +1,29 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog_behaviour.h"
 #include "platform/dialog_template.h"
 #include "platform/qt/icons.h"
+#include "platform/qt/template_builder.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 
-class QButtonGroup;
 class QPoint;
 
 namespace quillet::platform::qt {
 
-// A dialog's or property page's controls, built from its template into a container widget (the
-// QDialog itself, or a page of a sheet), and the platform::Window its behaviour works on.
+// A running dialog or property page: the controls its template builds into a container widget
+// (the QDialog itself, or a page of a sheet), as the platform::Window its behaviour works on.
 //
 // Qt signals become notifications only where the user acted: clicked (never toggled) for
 // buttons, textEdited for edits, activated for drop-down lists, and the list box's selection and
@@ -76,23 +79,21 @@ class QtWindow : public Window {
   // Sends a notification to the behaviour (also how the dialog reports Esc and the close box).
   void Notify(int control, Notification notification);
 
-  // The system menu's entries, shown in the context menu and on F1.
-  void AppendSystemMenuEntry(int command, std::string_view text);
+  // The system menu's entries, shown in the context menu and on F1; an entry's shortcut works
+  // anywhere in the window.
+  void AppendSystemMenuEntry(int command, std::string_view text, std::optional<Shortcut> shortcut);
+  void AppendSystemMenuSeparator();
   bool HasSystemMenu() const { return !systemMenu_.empty(); }
   void ShowSystemMenu(const QPoint& where);
+  // The behaviour hears the system command, as when the user chose its entry.
+  void RunSystemCommand(int command);
 
  private:
-  struct Control {
-    int Id;
-    ControlKind Kind;
-    std::uint32_t Style;
-    QWidget* Widget;
-    std::string Text;  // as the template or SetText gave it, mnemonics included
-    QButtonGroup* Group = nullptr;
-  };
+  using Control = BuiltControl;
   struct MenuEntry {
     int Command;
-    QString Text;
+    QString Text;  // empty for a separator
+    QKeySequence Keys;
   };
   // Widget signals that arrive while code changes a control are the code's, not the user's.
   class CodeChange {
@@ -106,13 +107,7 @@ class QtWindow : public Window {
     QtWindow& window_;
   };
 
-  void Build(const DialogTemplate& dialog);
-  QWidget* CreateWidget(const ControlTemplate& control, int pointSize);
   void Connect(const Control& control);
-  void SetBuddies();
-  void FitTexts();
-  void KeepInsideDialog(QWidget& widget) const;
-  void ShowLabelText(const Control& label);
   const Control* Find(int control) const;
   const Control* FindOfKind(int control, std::initializer_list<ControlKind> kinds) const;
   bool CanTakeFocus(const Control& control) const;

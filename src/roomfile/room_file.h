@@ -9,7 +9,7 @@
 #include "model/logic_description.h"
 #include "options/generator_options.h"
 
-namespace quillet::cli {
+namespace quillet::roomfile {
 
 struct OptionOverride {
   const OptionField* Field;
@@ -41,4 +41,4 @@ RoomDescription FreshWindowRoom();
 bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile& room,
                    std::vector<std::string>& errors);
 
-}  // namespace quillet::cli
+}  // namespace quillet::roomfile

@@ -1,10 +1,10 @@
-#include "cli/room_file.h"
+#include "roomfile/room_file.h"
 
 #include <gtest/gtest.h>
 
 #include "temp_folder.h"
 
-namespace quillet::cli {
+namespace quillet::roomfile {
 namespace {
 
 RoomFile Parse(const std::string& text, std::vector<std::string>& errors) {
@@ -162,4 +162,4 @@ TEST(RoomFile, ReportsEveryProblemNotOnlyTheFirst) {
 }
 
 }  // namespace
-}  // namespace quillet::cli
+}  // namespace quillet::roomfile

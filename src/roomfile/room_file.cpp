@@ -1,4 +1,4 @@
-#include "cli/room_file.h"
+#include "roomfile/room_file.h"
 
 #include <toml++/toml.h>
 
@@ -7,7 +7,7 @@
 
 #include "model/range_messages.h"
 
-namespace quillet::cli {
+namespace quillet::roomfile {
 
 namespace {
 
@@ -363,4 +363,4 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   return errors.size() == errorsBefore;
 }
 
-}  // namespace quillet::cli
+}  // namespace quillet::roomfile

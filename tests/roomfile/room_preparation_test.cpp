@@ -1,8 +1,8 @@
-#include "cli/room_preparation.h"
+#include "roomfile/room_preparation.h"
 
 #include <gtest/gtest.h>
 
-namespace quillet::cli {
+namespace quillet::roomfile {
 namespace {
 
 struct Outcome {
@@ -122,4 +122,4 @@ TEST(RoomPreparation, InvariantsTheDialogsKeep) {
 }
 
 }  // namespace
-}  // namespace quillet::cli
+}  // namespace quillet::roomfile

@@ -1,11 +1,11 @@
-#include "cli/room_preparation.h"
+#include "roomfile/room_preparation.h"
 
 #include <array>
 
 #include "dialogs/quote_rules.h"
 #include "model/range_messages.h"
 
-namespace quillet::cli {
+namespace quillet::roomfile {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
   return errors.size() == errorsBefore;
 }
 
-}  // namespace quillet::cli
+}  // namespace quillet::roomfile

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/room_file.h"
+#include "roomfile/room_file.h"
 
-namespace quillet::cli {
+namespace quillet::roomfile {
 
 // A room ready for the generators: its description after the quote rules, and the options and
 // define names in force for it.
@@ -25,4 +25,4 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
                  const DefineNameTable& names, PreparedRoom& prepared,
                  std::vector<std::string>& errors);
 
-}  // namespace quillet::cli
+}  // namespace quillet::roomfile
