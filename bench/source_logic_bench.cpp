@@ -4,9 +4,9 @@
 
 #include "sample_rooms.h"
 
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 #include "sourcegen/comment_sample.h"
 #include "sourcegen/logic_source.h"
 

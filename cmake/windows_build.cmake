@@ -2,6 +2,7 @@
 
 # Icons, version resources and manifests are compiled by windres.
 enable_language(RC)
+include(${CMAKE_CURRENT_LIST_DIR}/windows_resources.cmake)
 
 set(QUILLET_BUILD_BENCHMARKS OFF CACHE BOOL "Build the benchmarks" FORCE)
 if(QUILLET_FUZZ OR QUILLET_SANITIZE)

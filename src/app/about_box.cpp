@@ -1,6 +1,6 @@
 #include "app/about_box.h"
 
-#include "app/window_placement.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 
 namespace quillet {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/compiled_logic_output.h"
 #include "app/generate_game_folder.h"
 #include "app/generate_reading.h"
 #include "app/main_window_boxes.h"
-#include "compiled/logic_resource.h"
+#include "app/source_output.h"
 #include "model/exceptions.h"
-#include "sourcegen/logic_source.h"
 
 namespace quillet {
 

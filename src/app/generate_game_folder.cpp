@@ -1,11 +1,11 @@
 #include "app/generate_game_folder.h"
 
+#include "app/compiled_logic_output.h"
 #include "app/main_window_boxes.h"
 #include "app/main_window_browse.h"
-#include "compiled/logic_resource.h"
+#include "app/source_output.h"
 #include "platform/files.h"
 #include "resources/dialog_templates.h"
-#include "sourcegen/source_output.h"
 
 namespace quillet {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/generator_options.h"
 #include "model/limits.h"
-#include "options/generator_options.h"
 #include "platform/ui.h"
 
 namespace quillet {

@@ -6,8 +6,8 @@
 #include "app/main_window_boxes.h"
 #include "app/main_window_fields.h"
 #include "dialogs/quote_questions.h"
-#include "dialogs/quote_rules.h"
 #include "model/limits.h"
+#include "model/quote_rules.h"
 #include "model/range_messages.h"
 #include "resources/dialog_templates.h"
 

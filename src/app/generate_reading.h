@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 #include "platform/ui.h"
 
 namespace quillet {

@@ -8,15 +8,16 @@
 #include "app/main_window_boxes.h"
 #include "app/main_window_browse.h"
 #include "app/main_window_fields.h"
-#include "app/window_placement.h"
 #include "dialogs/edge_code_dialog.h"
 #include "dialogs/entry_look_dialog.h"
 #include "dialogs/first_room_dialog.h"
+#include "model/agi_numbers.h"
 #include "model/exceptions.h"
 #include "model/limits.h"
 #include "model/working_copy.h"
 #include "options/options_sheet.h"
 #include "options/saved_settings.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 #include "resources/program_icon.h"
 
@@ -74,7 +75,7 @@ void MainWindow::SetUpControls(Window& window) {
   window.Enable(kIdPicNumber, false);
   window.SetText(kIdPicNumber, "0");
   window.LimitText(kIdHorizon, kNumberFieldChars);
-  window.SetText(kIdHorizon, "36");
+  window.SetText(kIdHorizon, std::to_string(kAgiDefaultHorizon));
   for (const int field : kGotoRoomFields) {
     window.LimitText(field, kNumberFieldChars);
     window.SetText(field, "");

@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
 #include "model/exceptions.h"
 #include "platform/files.h"

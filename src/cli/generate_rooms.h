@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "definenames/define_name_table.h"
-#include "options/generator_options.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 
 namespace quillet::cli {
 

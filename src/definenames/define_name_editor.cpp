@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/window_placement.h"
 #include "definenames/define_name_editor_rename.h"
 #include "model/working_copy.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {

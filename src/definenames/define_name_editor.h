@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
 #include "platform/ui.h"
 
 namespace quillet {

@@ -1,9 +1,9 @@
 #include "definenames/define_name_editor_rename.h"
 
-#include "app/window_placement.h"
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
 #include "model/limits.h"
 #include "model/working_copy.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {

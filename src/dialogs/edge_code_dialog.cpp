@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/window_placement.h"
 #include "dialogs/quote_questions.h"
 #include "model/working_copy.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {

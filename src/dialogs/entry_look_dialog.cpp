@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/window_placement.h"
 #include "dialogs/number_field.h"
 #include "dialogs/quote_questions.h"
 #include "model/range_messages.h"
 #include "model/working_copy.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {

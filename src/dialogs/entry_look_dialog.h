@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 #include "platform/ui.h"
 
 namespace quillet {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/window_placement.h"
 #include "dialogs/number_field.h"
-#include "dialogs/quote_rules.h"
+#include "model/quote_rules.h"
 #include "model/range_messages.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {

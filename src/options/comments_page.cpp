@@ -1,7 +1,7 @@
 #include "options/comments_page.h"
 
-#include "app/window_placement.h"
 #include "options/options_page_controls.h"
+#include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
 #include "sourcegen/comment_sample.h"
 

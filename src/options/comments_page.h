@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/generator_options.h"
+#include "model/generator_options.h"
 #include "platform/dialog_behaviour.h"
 
 namespace quillet {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "options/generator_options.h"
+#include "model/generator_options.h"
 #include "platform/window.h"
 
 namespace quillet {

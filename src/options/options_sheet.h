@@ -1,7 +1,7 @@
 #pragma once
 
-#include "definenames/define_name_table.h"
-#include "options/generator_options.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "platform/ui.h"
 
 namespace quillet {

@@ -2,12 +2,13 @@
 
 #include <optional>
 
-#include "definenames/define_name_table.h"
-#include "definenames/list_file.h"
+#include "model/define_name_list.h"
+#include "model/define_name_table.h"
 #include "model/exceptions.h"
+#include "model/generator_options.h"
 #include "model/limits.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
+#include "options/define_name_list_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/registry.h"

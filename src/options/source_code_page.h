@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "definenames/define_name_table.h"
-#include "options/generator_options.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "platform/ui.h"
 
 namespace quillet {

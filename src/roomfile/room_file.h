@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "model/logic_description.h"
-#include "options/generator_options.h"
 
 namespace quillet::roomfile {
 

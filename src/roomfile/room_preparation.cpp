@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dialogs/quote_rules.h"
+#include "model/quote_rules.h"
 #include "model/range_messages.h"
 
 namespace quillet::roomfile {

@@ -22,8 +22,8 @@ TEST_F(MainWindowTest, TheForestPathRoomGivesTheWorkedExamplesFiles) {
   window.PressEnter();
 
   EXPECT_EQ(ui_.Messages().size(), 0u);
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
   EXPECT_EQ(clipboard_.PutCount, 0);
   EXPECT_FALSE(window.Ended());
 }
@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, SourceOnlyToTheClipboardNeedsNoGamePath) {
 
   EXPECT_EQ(ui_.Messages().size(), 1u);  // the first-run notice; no path message
   EXPECT_TRUE(ui_.FolderBrowses().empty());
-  EXPECT_EQ(clipboard_.Text, GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(clipboard_.Text, GoldenBytes("forest-path/logic5.txt"));
 }
 
 TEST_F(MainWindowTest, AClipboardThatCannotBeOpenedIsToldAndTheWindowStaysOpen) {
@@ -75,8 +75,8 @@ TEST_F(MainWindowTest, AClipboardOutOfMemoryComesAfterBothFilesAreWritten) {
 
   EXPECT_EQ(LastMessage().Caption, "error");
   EXPECT_EQ(LastMessage().OwnerId, kMainDialog);
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
   EXPECT_FALSE(window.Ended());
 }
 

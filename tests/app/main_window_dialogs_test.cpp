@@ -130,8 +130,8 @@ TEST_F(MainWindowDialogsTest, TheForestPathEnteredThroughTheDialogsGivesTheWorke
   window.Click(kIdGenerate);
 
   EXPECT_EQ(ui_.Messages().size(), 0u);
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
 }
 
 TEST_F(MainWindowDialogsTest, AFirstRoomSetThroughItsDialogGivesTheSecondWorkedExample) {
@@ -155,7 +155,8 @@ TEST_F(MainWindowDialogsTest, AFirstRoomSetThroughItsDialogGivesTheSecondWorkedE
   window.Click(kIdGenerate);
 
   EXPECT_EQ(ui_.Messages().size(), 0u);
-  EXPECT_EQ(ReadFileBytes(game + "src/logic0.txt"), GoldenBytes("source/worked_example2.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic0.txt"),
+            GoldenBytes("source/first_room_start_position_bare.txt"));
 }
 
 TEST_F(MainWindowDialogsTest, CancellingTheEntryDialogKeepsTheMessages) {

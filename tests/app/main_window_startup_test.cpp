@@ -1,10 +1,10 @@
 // Start-up, the About box and Exit: what the main window loads, shows and saves.
 #include <gtest/gtest.h>
 
-#include "app/window_placement.h"
 #include "main_window_fixture.h"
-#include "options/generator_options.h"
+#include "model/generator_options.h"
 #include "options/saved_settings.h"
+#include "platform/window_placement.h"
 
 namespace quillet {
 namespace {

@@ -32,7 +32,7 @@ class GenerateRoomsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forestPath_ = folder_ / "forest-path.toml";
-    WriteFileBytes(forestPath_, GoldenBytes("cli/forest-path.toml"));
+    WriteFileBytes(forestPath_, GoldenBytes("forest-path/room.toml"));
   }
   std::string Room(const std::string& name, const std::string& text) {
     const std::string path = folder_ / name;
@@ -51,8 +51,8 @@ TEST_F(GenerateRoomsTest, NamedOutputsAreTheWindowsBytes) {
   request.CompiledOut = folder_ / "a.bin";
   const RunResult run = Generate(request);
   ASSERT_EQ(run.status, kExitSuccess) << run.errors;
-  EXPECT_EQ(ReadFileBytes(folder_ / "a.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
-  EXPECT_EQ(ReadFileBytes(folder_ / "a.bin"), GoldenBytes("cli/forest-path-logic.005"));
+  EXPECT_EQ(ReadFileBytes(folder_ / "a.txt"), GoldenBytes("forest-path/logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(folder_ / "a.bin"), GoldenBytes("forest-path/logic.005"));
 }
 
 TEST_F(GenerateRoomsTest, StdoutTakesTheSourceText) {
@@ -61,7 +61,7 @@ TEST_F(GenerateRoomsTest, StdoutTakesTheSourceText) {
   request.SourceToStdout = true;
   const RunResult run = Generate(request);
   EXPECT_EQ(run.status, kExitSuccess);
-  EXPECT_EQ(run.out, GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(run.out, GoldenBytes("forest-path/logic5.txt"));
 }
 
 TEST_F(GenerateRoomsTest, GameFolderGetsBothFilesAndItsSrcFolder) {
@@ -71,8 +71,8 @@ TEST_F(GenerateRoomsTest, GameFolderGetsBothFilesAndItsSrcFolder) {
   request.RoomFiles = {forestPath_, Room("r9.toml", "LogicNumber = 9\n")};
   request.GameFolder = game;
   ASSERT_EQ(Generate(request).status, kExitSuccess);
-  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), GoldenBytes("cli/forest-path-logic.005"));
-  EXPECT_EQ(ReadFileBytes(game + "/src/logic5.txt"), GoldenBytes("cli/forest-path-logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "/src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
   EXPECT_TRUE(platform::FileExists(game + "/logic.009"));
   EXPECT_TRUE(platform::FileExists(game + "/src/logic9.txt"));
 

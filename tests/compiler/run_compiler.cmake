@@ -5,7 +5,8 @@
 #   GENERATOR, ROOM  when given, SOURCE is first written by quillet-gen from the room file;
 #   README           when given too, ROOM is first taken from that file's complete room file (the
 #                    ```toml block after "A complete room file"), so the text a user copies is
-#                    the one compiled.
+#                    the one compiled;
+#   MANUAL           likewise from a manual page: the first indented block of its EXAMPLE section.
 # Checking the exit code and the diagnostic here means a test of a broken text cannot pass just
 # because node or the compiler is missing.
 if(NOT NODE OR NOT EXISTS "${NODE}")
@@ -21,6 +22,19 @@ if(README)
                         "\"A complete room file\"")
   endif()
   file(WRITE "${ROOM}" "${CMAKE_MATCH_1}")
+endif()
+
+if(MANUAL)
+  file(READ "${MANUAL}" manual)
+  if(NOT manual MATCHES "\n\\.SH EXAMPLE\n[^\n]*\n\\.PP\n\\.nf\n\\.RS\n(.*)")
+    message(FATAL_ERROR "${MANUAL} has no room file in its EXAMPLE section")
+  endif()
+  string(FIND "${CMAKE_MATCH_1}" "\n.RE\n" end)
+  string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} room)
+  # The page's own escapes: \- is a hyphen and \e a backslash.
+  string(REPLACE "\\-" "-" room "${room}")
+  string(REPLACE "\\e" "\\" room "${room}")
+  file(WRITE "${ROOM}" "${room}\n")
 endif()
 
 if(GENERATOR)

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "definenames/list_file.h"
+#include "model/define_name_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quillet::DefineNameTable table;

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "definenames/define_name_table.h"
+#include "model/define_name_table.h"
+#include "model/generator_options.h"
 #include "model/limits.h"
-#include "options/generator_options.h"
 #include "options/saved_settings.h"
 #include "platform/qt/settings_registry.h"
 

@@ -24,11 +24,10 @@ using Steps = std::vector<std::string>;
 
 // The forest path room, as an outside compiler wrote it: logic 5, picture 7, horizon 40, from
 // room 4 ego at (10, 120), from any other room at (80, 100), an entry message, a look message for
-// word group 20, the left edge to room 4 and the right edge to room 6 (room.toml and logic5.txt
-// beside it say the same in words).
+// word group 20, the left edge to room 4 and the right edge to room 6 (the room file and the
+// source text beside it in the golden folder say the same in words).
 Bytes ForestPathLogic() {
-  const std::string bytes =
-      ReadFileBytes(std::string(QUILLET_INTERPRETER_FIXTURES) + "/forest-path/logic.005");
+  const std::string bytes = GoldenBytes("forest-path/logic.005");
   return Bytes(bytes.begin(), bytes.end());
 }
 

@@ -15,7 +15,7 @@ RoomFile Parse(const std::string& text, std::vector<std::string>& errors) {
 
 TEST(RoomFile, ForestPathReadsAsTheWindowWouldHoldIt) {
   std::vector<std::string> errors;
-  const RoomFile file = Parse(testing::GoldenBytes("cli/forest-path.toml"), errors);
+  const RoomFile file = Parse(testing::GoldenBytes("forest-path/room.toml"), errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
   const RoomDescription& room = file.Room;
   EXPECT_EQ(room.Logic, (LogicDescription{5, 0, 7, 40, 1, 0, "Forest path"}));

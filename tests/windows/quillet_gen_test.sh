@@ -18,7 +18,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-room=$golden/cli/forest-path.toml
+room=$golden/forest-path/room.toml
 settings_key='HKCU\Software\HollowfenSoftware\QUILLET\Version2.0'
 
 # generate NAME [ARGUMENT...]: the room into the game folder scratch/NAME, which must succeed.
@@ -34,8 +34,8 @@ generate() {
 
 # The first run: no key at all, and the defaults.
 generate first-run
-cmp "$scratch/first-run/logic.005" "$golden/cli/forest-path-logic.005" || fail "first run: logic.005"
-cmp "$scratch/first-run/src/logic5.txt" "$golden/cli/forest-path-logic5.txt" ||
+cmp "$scratch/first-run/logic.005" "$golden/forest-path/logic.005" || fail "first run: logic.005"
+cmp "$scratch/first-run/src/logic5.txt" "$golden/forest-path/logic5.txt" ||
   fail "first run: src/logic5.txt"
 
 # Options saved by the window: no compiled code, and the source indented by 4 instead of 2.
@@ -48,7 +48,7 @@ generate saved
 [ ! -e "$scratch/saved/logic.005" ] || fail "saved GenerateCompiledCode=0: logic.005 was written"
 if [ -e "$scratch/saved/src/logic5.txt" ]; then
   grep -q $'^    if' "$scratch/saved/src/logic5.txt" || fail "saved IndenterCount=4: not indented by 4"
-  ! cmp -s "$scratch/saved/src/logic5.txt" "$golden/cli/forest-path-logic5.txt" ||
+  ! cmp -s "$scratch/saved/src/logic5.txt" "$golden/forest-path/logic5.txt" ||
     fail "saved IndenterCount=4: the source is the default one"
 else
   fail "saved settings: no src/logic5.txt"
@@ -56,9 +56,9 @@ fi
 
 # --no-saved-settings: the defaults again, whatever the key holds.
 generate defaults --no-saved-settings
-cmp "$scratch/defaults/logic.005" "$golden/cli/forest-path-logic.005" ||
+cmp "$scratch/defaults/logic.005" "$golden/forest-path/logic.005" ||
   fail "--no-saved-settings: logic.005"
-cmp "$scratch/defaults/src/logic5.txt" "$golden/cli/forest-path-logic5.txt" ||
+cmp "$scratch/defaults/src/logic5.txt" "$golden/forest-path/logic5.txt" ||
   fail "--no-saved-settings: src/logic5.txt"
 
 exit $((failures > 0))

@@ -1,0 +1,74 @@
+#include "sourcegen/edge_code.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+namespace {
+
+struct EdgeInfo {
+  std::string_view Word;  // as the comments name the edge
+  int Constant;           // the edge code's entry among the define name constants
+};
+
+// By Edge.
+constexpr std::array<EdgeInfo, kEdgeCount> kEdgeInfo = {{
+    {"left", kConstLeftEdge},
+    {"right", kConstRightEdge},
+    {"bottom", kConstBottomEdge},
+    {"horizon", kConstHorizonEdge},
+}};
+
+}  // namespace
+
+void AppendEdgeCode(SourceText& out, Edge edge, int level, const EdgeControls& edges,
+                    const CommentKinds& comments, const DefineNameTable& names) {
+  const auto index = static_cast<std::size_t>(edge);
+  const std::int32_t gotoRoom = edges.GotoRoom[index];
+  const std::string_view message = edges.EdgeMessage[index].view();
+  const bool hasRoom = gotoRoom != kNone;
+  if (!hasRoom && message.empty() && edges.IncludeEmptyCode[index] == 0) {
+    return;
+  }
+  const EdgeInfo& info = kEdgeInfo[index];
+  const std::string word(info.Word);
+  const int inner = level + 1;
+
+  out.AppendCondition(level, {"if (", names.VariableName(kVarEgoEdgeCode),
+                              " == ", names.ConstantName(info.Constant), ")"});
+  if (comments.Basic) {
+    out.AppendOneLineComment("ego is touching the " + word + " edge", inner);
+    out.AppendEmptyLine();
+  }
+  if (comments.Todo) {
+    out.AppendOneLineComment("TODO: add additional code for ego touching " + word + " edge here",
+                             inner);
+    out.AppendEmptyLine();
+  }
+  if (!message.empty()) {
+    if (comments.Verbose) {
+      out.AppendOneLineComment("print message for " + word + " edge", inner);
+    }
+    out.AppendLine(inner, {"print(\"", message, "\");"});
+    if (!hasRoom) {
+      if (comments.Verbose) {
+        out.AppendOneLineComment("stop ego motion so message doesn't keep printing forever", inner);
+      }
+      out.AppendLine(
+          inner, {names.VariableName(kVarEgoDir), " = ", names.ConstantName(kConstStopped), ";"});
+    }
+  }
+  if (hasRoom) {
+    const std::string room = std::to_string(gotoRoom);
+    if (comments.Verbose) {
+      out.AppendOneLineComment("when ego touches " + word + " edge, go to room " + room, inner);
+    }
+    out.AppendLine(inner, {"new.room(", room, ");"});
+  }
+  out.AppendLine(level, "}");
+  out.AppendEmptyLine();
+}
+
+}  // namespace quillet

@@ -1,0 +1,2 @@
+// A model file that uses a generator.
+#include "sourcegen/source_text.h"

@@ -1,0 +1,2 @@
+// A model file that reaches for the main window.
+#include "app/main_window.h"

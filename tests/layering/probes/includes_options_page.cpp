@@ -1,0 +1,2 @@
+// A generator file that reads an options page.
+#include "options/comments_page.h"

@@ -1,0 +1,2 @@
+// A generator file that asks the user something itself.
+#include "platform/ui.h"

@@ -1,0 +1,6 @@
+// A generator file that keeps to its layer: the standard library, the model, the generators.
+#include <string>
+
+#include "compiled/logic_resource.h"
+#include "model/logic_description.h"
+#include "sourcegen/logic_source.h"

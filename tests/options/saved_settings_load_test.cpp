@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include <filesystem>
+#include <string>
+
+#include "memory_registry.h"
+#include "model/define_name_list.h"
+#include "model/define_name_table.h"
+#include "model/exceptions.h"
+#include "model/generator_options.h"
+#include "model/logic_description.h"
+#include "options/saved_settings.h"
+#include "temp_folder.h"
+
+namespace quillet {
+namespace {
+
+using testing::MemoryRegistry;
+
+const std::string kValuesKey = "Software/HollowfenSoftware/QUILLET/Version2.0";
+
+// The loads' targets as the main window holds them before the settings are loaded.
+struct LoadTargets {
+  DefineNameTable Table;
+  GeneratorOptions Options;
+  std::int32_t LookWordGroup = kDefaultLookWordGroup;
+  std::string LastGamePath;
+
+  // Runs the four loads in start-up order, each on its own; returns how many threw.
+  int LoadAll(MemoryRegistry& registry) {
+    const bool loaded[] = {TryLoadPersistentData(registry, Table),
+                           TryLoadPersistentData(registry, Options),
+                           TryLoadPersistentData(registry, LookWordGroup),
+                           TryLoadPersistentData(registry, LastGamePath)};
+    return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
+  }
+};
+
+TEST(SavedSettingsLoad, FirstRunEveryLoadFailsAndTheTargetsKeepTheirDefaults) {
+  MemoryRegistry registry;
+  LoadTargets targets;
+
+  EXPECT_EQ(targets.LoadAll(registry), 4);
+
+  EXPECT_TRUE(targets.Table.NamesEqual(DefineNameTable()));
+  EXPECT_EQ(targets.Options, GeneratorOptions());
+  EXPECT_EQ(targets.LookWordGroup, 20);
+  EXPECT_EQ(targets.LastGamePath, "");
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
+}
+
+TEST(SavedSettingsLoad, TheFailureCarriesItsText) {
+  MemoryRegistry registry;
+  GeneratorOptions options;
+  try {
+    LoadPersistentData(registry, options);
+    FAIL() << "the load did not throw";
+  } catch (const CPersistentDataLoadFailureException& failure) {
+    EXPECT_STREQ(failure.what(), "could not load settings");
+  }
+}
+
+TEST(SavedSettingsLoad, ALevelThatCannotBeOpenedFailsTheLoadAndClosesTheOthers) {
+  for (const std::string& level :
+       {std::string("Software"), std::string("Software/HollowfenSoftware"),
+        std::string("Software/HollowfenSoftware/QUILLET"), kValuesKey}) {
+    SCOPED_TRACE(level);
+    MemoryRegistry registry;
+    registry.SetValue(kValuesKey, "IndenterCount", 5u);
+    registry.SetValue(kValuesKey, "LookWordGroup", 44u);
+    registry.FailOpen.insert(level);
+    LoadTargets targets;
+
+    EXPECT_EQ(targets.LoadAll(registry), 4);
+
+    EXPECT_EQ(targets.Options.IndenterCount, 2);
+    EXPECT_EQ(targets.LookWordGroup, 20);
+    EXPECT_EQ(registry.OpenKeyCount(), 0);
+  }
+}
+
+TEST(SavedSettingsLoad, SavedValuesComeBack) {
+  testing::TempFolder folder;
+  DefineNameTable saved;
+  saved.SetObjectName(0, "hero");
+  saved.SetVariableName(3, "points");
+  testing::WriteFileBytes(folder / "names.dat", FormatDefineNameList(saved));
+
+  MemoryRegistry registry;
+  GeneratorOptions expected;
+  std::uint32_t next = 0;
+  for (const OptionField& field : kOptionFields) {
+    // Flags alternate, the others count up from 3, so every field differs from its neighbour.
+    const std::uint32_t stored = field.Kind == OptionKind::Flag ? (next++ % 2) : 3 + next++;
+    registry.SetValue(kValuesKey, std::string(field.Name), stored);
+    expected.*field.Field = static_cast<std::int32_t>(stored);
+  }
+  registry.SetValue(kValuesKey, "LookWordGroup", 77u);
+  registry.SetValue(kValuesKey, "LastGamePath", std::string("/games/kq"));
+  registry.SetValue(kValuesKey, "DefineNameList", folder / "names.dat");
+  LoadTargets targets;
+
+  EXPECT_EQ(targets.LoadAll(registry), 0);
+
+  EXPECT_EQ(targets.Options, expected);
+  EXPECT_EQ(targets.LookWordGroup, 77);
+  EXPECT_EQ(targets.LastGamePath, "/games/kq");
+  EXPECT_TRUE(targets.Table.NamesEqual(saved));
+  EXPECT_EQ(targets.Table.ListFilePath(), "") << "the load never sets the list file's path";
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
+}
+
+TEST(SavedSettingsLoad, FlagsLoadAsZeroOrOneAndOtherOptionsAsStored) {
+  MemoryRegistry registry;
+  registry.SetValue(kValuesKey, "GenerateHeader", 5u);
+  registry.SetValue(kValuesKey, "WriteToFile", 0u);
+  registry.SetValue(kValuesKey, "WriteToClipboard", 0xFFFFFFFFu);
+  registry.SetValue(kValuesKey, "IndenterCount", 7u);
+  registry.SetValue(kValuesKey, "HeaderCommentStyle", 9u);
+  registry.SetValue(kValuesKey, "TabsOrSpaces", 0xFFFFFFFFu);
+  GeneratorOptions options;
+
+  LoadPersistentData(registry, options);
+
+  EXPECT_EQ(options.GenerateHeader, 1);
+  EXPECT_EQ(options.WriteToFile, 0);
+  EXPECT_EQ(options.WriteToClipboard, 1);
+  EXPECT_EQ(options.IndenterCount, 7);
+  EXPECT_EQ(options.HeaderCommentStyle, 9);
+  EXPECT_EQ(options.TabsOrSpaces, -1);
+  EXPECT_EQ(options.GenerateSource, 1) << "an absent value keeps its field";
+}
+
+TEST(SavedSettingsLoad, AnUnreadableValueLeavesItsTargetAsTheDefaultsSay) {
+  MemoryRegistry registry;
+  registry.SetValue(kValuesKey, "IndenterCount", 6u);
+  registry.SetValue(kValuesKey, "CurlyBraceStyle", std::string("1"));  // text, not a number
+  registry.SetValue(kValuesKey, "LookWordGroup", 9u);
+  registry.SetValue(kValuesKey, "LastGamePath", std::string("/games/sq"));
+  registry.FailRead = {"IndenterCount", "LookWordGroup", "LastGamePath"};
+  LoadTargets targets;
+  targets.Options.IndenterCount = 4;
+  targets.LookWordGroup = 33;
+  targets.LastGamePath = "/old";
+
+  EXPECT_EQ(targets.LoadAll(registry), 0);
+
+  EXPECT_EQ(targets.Options.IndenterCount, 4) << "an option keeps its field";
+  EXPECT_EQ(targets.Options.CurlyBraceStyle, 0);
+  EXPECT_EQ(targets.LookWordGroup, 20) << "the look word group falls back to 20";
+  EXPECT_EQ(targets.LastGamePath, "") << "the game path falls back to empty";
+}
+
+TEST(SavedSettingsLoad, ALastGamePathLongerThanAPathIsTreatedAsAbsent) {
+  MemoryRegistry registry;
+  std::string path;
+
+  registry.SetValue(kValuesKey, "LastGamePath", std::string(260, 'p'));
+  LoadPersistentData(registry, path);
+  EXPECT_EQ(path, std::string(260, 'p'));
+
+  registry.SetValue(kValuesKey, "LastGamePath", std::string(261, 'p'));
+  LoadPersistentData(registry, path);
+  EXPECT_EQ(path, "");
+}
+
+TEST(SavedSettingsLoad, AListFileThatCannotBeReadLeavesTheDefaultNames) {
+  testing::TempFolder folder;
+  DefineNameTable renamed;
+  renamed.SetObjectName(0, "hero");
+  testing::WriteFileBytes(folder / "foreign.dat", "quillet DefineNameList 2.0\r\nhero\r\n");
+  // A good list file, but at a path longer than a saved path may be.
+  const std::string deepFolder = folder / (std::string(200, 'd') + "/" + std::string(60, 'e'));
+  std::filesystem::create_directories(deepFolder);
+  const std::string tooLong = deepFolder + "/names.dat";
+  testing::WriteFileBytes(tooLong, FormatDefineNameList(renamed));
+  for (const std::string& path : {folder / "missing.dat", folder / "foreign.dat", tooLong}) {
+    SCOPED_TRACE(path);
+    MemoryRegistry registry;
+    registry.SetValue(kValuesKey, "DefineNameList", path);
+    DefineNameTable table;
+
+    EXPECT_NO_THROW(LoadPersistentData(registry, table));
+
+    EXPECT_TRUE(table.NamesEqual(DefineNameTable()));
+    EXPECT_EQ(table.ListFilePath(), "");
+  }
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <algorithm>
+#include <iterator>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/define_name_list.h"
+#include "model/define_name_table.h"
+#include "model/exceptions.h"
+#include "model/generator_options.h"
+#include "model/logic_description.h"
+#include "options/saved_settings.h"
+#include "platform/files.h"
+#include "platform/qt/settings_registry.h"
+#include "recording_platform.h"
+#include "temp_folder.h"
+
+namespace quillet {
+namespace {
+
+using platform::QtSettingsRegistry;
+using platform::RegistryKey;
+using testing::RecordingMessageBoxes;
+
+// What the exit saves and the start-up loads, with every option away from its default.
+struct Settings {
+  DefineNameTable Table;
+  GeneratorOptions Options;
+  std::int32_t LookWordGroup = kDefaultLookWordGroup;
+  std::string LastGamePath;
+
+  static Settings Changed(const std::string& listFile) {
+    Settings settings;
+    settings.Table.SetListFilePath(listFile);
+    settings.Table.SetObjectName(0, "hero");
+    settings.Table.SetFlagName(2, "input_received");
+    const GeneratorOptions defaults;
+    for (const OptionField& field : kOptionFields) {
+      settings.Options.*field.Field =
+          field.Kind == OptionKind::Flag ? 1 - defaults.*field.Field : defaults.*field.Field + 3;
+    }
+    settings.LookWordGroup = 61;
+    settings.LastGamePath = "/home/j\xc3\xb6rg/my games, \"best\"; one ";
+    return settings;
+  }
+
+  void SaveAll(platform::Registry& registry, RecordingMessageBoxes& boxes) {
+    SavePersistentData(registry, boxes, Table);
+    SavePersistentData(registry, boxes, Options);
+    SavePersistentData(registry, boxes, LookWordGroup);
+    SavePersistentData(registry, boxes, LastGamePath);
+  }
+
+  // The four loads in start-up order, each on its own; how many failed.
+  int LoadAll(platform::Registry& registry) {
+    const bool loaded[] = {TryLoadPersistentData(registry, Table),
+                           TryLoadPersistentData(registry, Options),
+                           TryLoadPersistentData(registry, LookWordGroup),
+                           TryLoadPersistentData(registry, LastGamePath)};
+    return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
+  }
+
+  void ExpectDefaults() const {
+    EXPECT_TRUE(Table.NamesEqual(DefineNameTable()));
+    EXPECT_EQ(Options, GeneratorOptions());
+    EXPECT_EQ(LookWordGroup, kDefaultLookWordGroup);
+    EXPECT_EQ(LastGamePath, "");
+  }
+};
+
+using Box = testing::BoxText;
+
+// Every test gets its own settings folder. QSettings works out its folders once per process, so
+// the folder is set through QSettings itself rather than through the environment.
+class QtSettingsRegistryTest : public ::testing::Test {
+ protected:
+  QtSettingsRegistryTest() { UseStoreFolder(folder_ / "config"); }
+
+  static void UseStoreFolder(const std::string& path) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QFile::decodeName(path.c_str()));
+  }
+  std::string OrganisationFolder() const { return folder_ / "config/HollowfenSoftware"; }
+  std::string SettingsFile() const { return OrganisationFolder() + "/QUILLET.conf"; }
+  void WriteSettingsFile(const std::string& bytes) const {
+    std::filesystem::create_directories(OrganisationFolder());
+    testing::WriteFileBytes(SettingsFile(), bytes);
+  }
+
+  testing::TempFolder folder_;
+};
+
+TEST_F(QtSettingsRegistryTest, AllTwentyOneValuesSurviveASaveAndAReload) {
+  Settings first;
+  {
+    QtSettingsRegistry registry;
+    EXPECT_EQ(first.LoadAll(registry), 4) << "a first run finds no settings";
+  }
+  first.ExpectDefaults();
+
+  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    saved.SaveAll(registry, boxes);
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  Settings loaded;
+  {
+    QtSettingsRegistry registry;
+    EXPECT_EQ(loaded.LoadAll(registry), 0);
+  }
+  EXPECT_TRUE(loaded.Table.NamesEqual(saved.Table));
+  EXPECT_EQ(loaded.Options, saved.Options);
+  EXPECT_EQ(loaded.LookWordGroup, 61);
+  EXPECT_EQ(loaded.LastGamePath, saved.LastGamePath);
+
+  // The file is where and what QSettings itself reads for this organisation and application.
+  const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                           QStringLiteral("HollowfenSoftware"), QStringLiteral("QUILLET"));
+  EXPECT_EQ(QFile::encodeName(settings.fileName()).toStdString(), SettingsFile());
+  EXPECT_EQ(settings.value(QStringLiteral("Version2.0/IndenterCount")).toString(),
+            QString::number(saved.Options.IndenterCount));
+  EXPECT_EQ(settings.value(QStringLiteral("Version2.0/DefineNameList")).toString(),
+            QFile::decodeName((folder_ / "___deflist.dat").c_str()));
+  EXPECT_EQ(settings.allKeys().size(), 21);
+}
+
+TEST_F(QtSettingsRegistryTest, NumbersAreReadFromTheirText) {
+  WriteSettingsFile(
+      "[Version2.0]\n"
+      "GenerateHeader=5\n"
+      "IndenterCount=7\n"
+      "HeaderCommentStyle= 9 \n"
+      "TabsOrSpaces=4294967295\n"
+      "CurlyBraceStyle=-1\n"
+      "OneLineCommentStyle=one\n"
+      "EscapedQuoteReponse=4294967296\n"
+      "LookWordGroup=12x\n");
+  Settings loaded;
+  QtSettingsRegistry registry;
+
+  EXPECT_EQ(loaded.LoadAll(registry), 0);
+
+  EXPECT_EQ(loaded.Options.GenerateHeader, 1);
+  EXPECT_EQ(loaded.Options.IndenterCount, 7);
+  EXPECT_EQ(loaded.Options.HeaderCommentStyle, 9);
+  EXPECT_EQ(loaded.Options.TabsOrSpaces, -1);
+  EXPECT_EQ(loaded.Options.CurlyBraceStyle, -1);
+  EXPECT_EQ(loaded.Options.OneLineCommentStyle, 0) << "text that is no number is unreadable";
+  EXPECT_EQ(loaded.Options.EscapedQuoteReponse, 2) << "a number past 32 bits is unreadable";
+  EXPECT_EQ(loaded.LookWordGroup, kDefaultLookWordGroup);
+}
+
+TEST_F(QtSettingsRegistryTest, TextsKeepTheirBytesUpToThePathLimit) {
+  const std::vector<std::string> paths = {"/games/\xff\xfe not UTF-8 \xc3", "/games/plain",
+                                          "@at the start", std::string(260, 'p'),
+                                          std::string(261, 'p')};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    RecordingMessageBoxes boxes;
+    {
+      QtSettingsRegistry registry;
+      SavePersistentData(registry, boxes, path);
+    }
+    std::string loaded = "before";
+    QtSettingsRegistry registry;
+    LoadPersistentData(registry, loaded);
+    EXPECT_EQ(loaded, path.substr(0, 260));
+  }
+
+  WriteSettingsFile("[Version2.0]\nLastGamePath=" + std::string(261, 'q') + "\n");
+  std::string loaded = "before";
+  QtSettingsRegistry registry;
+  LoadPersistentData(registry, loaded);
+  EXPECT_EQ(loaded, "") << "a saved path longer than a path can be is treated as absent";
+}
+
+TEST_F(QtSettingsRegistryTest, ADamagedSettingsFileLoadsAsDefaultsAndIsReplacedAtTheSave) {
+  std::string garbage;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 4096; ++i) {
+    state = state * 1103515245u + 12345u;
+    garbage.push_back(static_cast<char>(state >> 24));
+  }
+  garbage += "\n[Version2.0]\nIndenterCount=9\n";
+  WriteSettingsFile(garbage);
+
+  Settings loaded;
+  {
+    QtSettingsRegistry registry;
+    loaded.LoadAll(registry);
+  }
+  loaded.ExpectDefaults();
+
+  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    saved.SaveAll(registry, boxes);
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+  Settings reloaded;
+  QtSettingsRegistry registry;
+  EXPECT_EQ(reloaded.LoadAll(registry), 0);
+  EXPECT_EQ(reloaded.Options, saved.Options);
+}
+
+TEST_F(QtSettingsRegistryTest, AFolderWhereTheFileBelongsLoadsAsDefaultsAndRefusesTheSave) {
+  std::filesystem::create_directories(SettingsFile());
+
+  Settings loaded;
+  {
+    QtSettingsRegistry registry;
+    EXPECT_EQ(loaded.LoadAll(registry), 4);
+  }
+  loaded.ExpectDefaults();
+
+  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
+  RecordingMessageBoxes boxes;
+  QtSettingsRegistry registry;
+  saved.SaveAll(registry, boxes);
+  const Box cannotCreate = {"couldn't create registry key", "registry error"};
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
+  EXPECT_TRUE(platform::FolderExists(SettingsFile()));
+}
+
+TEST_F(QtSettingsRegistryTest, AnUnwritableLocationReportsEverySave) {
+  // Permission bits do not stop root, but nothing can make a folder inside a regular file.
+  testing::WriteFileBytes(folder_ / "plain", "not a folder");
+  UseStoreFolder(folder_ / "plain/config");
+
+  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    saved.SaveAll(registry, boxes);
+  }
+  const Box cannotOpen = {"couldn't open registry key", "registry error"};
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotOpen));
+
+  Settings loaded;
+  QtSettingsRegistry registry;
+  EXPECT_EQ(loaded.LoadAll(registry), 4);
+}
+
+// Lowers the largest file this process may write, so that writes past it fail the way they fail
+// on a full disk (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUntouched) {
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    SavePersistentData(registry, boxes, std::string(200, 'p'));
+    SavePersistentData(registry, boxes, std::int32_t{61});
+  }
+  const std::string before = testing::ReadFileBytes(SettingsFile());
+
+  GeneratorOptions options;
+  options.IndenterCount = 8;
+  {
+    // Room for the old file, not for the new one with the options in it.
+    const FileSizeLimit limit(before.size() + 40);
+    QtSettingsRegistry registry;
+    SavePersistentData(registry, boxes, options);
+  }
+
+  const Box closeFailure = {"Error closing QUILLET key", "TRACE"};
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>{closeFailure});
+  EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), before);
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(OrganisationFolder())) {
+    entries.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(entries, std::vector<std::string>{"QUILLET.conf"}) << "no scraps are left behind";
+
+  Settings loaded;
+  QtSettingsRegistry registry;
+  EXPECT_EQ(loaded.LoadAll(registry), 0);
+  EXPECT_EQ(loaded.Options, GeneratorOptions());
+  EXPECT_EQ(loaded.LookWordGroup, 61);
+}
+
+TEST_F(QtSettingsRegistryTest, ASaveKeepsWhatAnotherProgramWroteMeanwhile) {
+  WriteSettingsFile("[Version1.0]\nKept=1\n");
+  QtSettingsRegistry registry;
+  RegistryKey key = RegistryKey::Root();
+  std::vector<RegistryKey> levels;
+  for (std::string_view name : kSettingsKeyLevels) {
+    const std::optional<RegistryKey> level = registry.CreateKey(key, name);
+    ASSERT_TRUE(level.has_value()) << name;
+    levels.push_back(*level);
+    key = *level;
+  }
+  ASSERT_TRUE(registry.WriteNumber(key, "LookWordGroup", 5));
+  {
+    QSettings other(QFile::decodeName(SettingsFile().c_str()), QSettings::IniFormat);
+    other.setValue(QStringLiteral("Version2.0/WrittenMeanwhile"), QStringLiteral("yes"));
+  }
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    EXPECT_TRUE(registry.CloseKey(*level));
+  }
+
+  const std::string text = testing::ReadFileBytes(SettingsFile());
+  EXPECT_NE(text.find("Kept=1"), std::string::npos) << text;
+  EXPECT_NE(text.find("WrittenMeanwhile=yes"), std::string::npos) << text;
+  EXPECT_NE(text.find("LookWordGroup=5"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace quillet
