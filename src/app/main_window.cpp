@@ -56,11 +56,12 @@ void MainWindow::OnInit(Window& window) {
 }
 
 bool MainWindow::LoadSettings(Window& window) {
-  bool allLoaded = TryLoadPersistentData(registry_, state_.Names);
-  allLoaded = TryLoadPersistentData(registry_, state_.Options) && allLoaded;
-  allLoaded = TryLoadPersistentData(registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+  bool allLoaded = TryLoad(LoadDefineNames, registry_, state_.Names);
+  allLoaded = TryLoad(LoadGeneratorOptions, registry_, state_.Options) && allLoaded;
+  allLoaded =
+      TryLoad(LoadLookWordGroup, registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
   std::string lastGamePath;
-  if (TryLoadPersistentData(registry_, lastGamePath)) {
+  if (TryLoad(LoadLastGamePath, registry_, lastGamePath)) {
     window.SetText(kIdGamePath, lastGamePath);
   } else {
     allLoaded = false;
@@ -99,7 +100,7 @@ void MainWindow::OnCommand(Window& window, int control, Notification notificatio
   // Nothing may leave a handler: the ego position list can run out of memory while it grows, and
   // the window must survive that too.
   try {
-    RouteReportingFailures(window, control, notification);
+    DispatchCommand(window, control, notification);
   } catch (const CTextException& failure) {
     ShowMainWindowMessage(ui_, window, failure.what(), kCommandFailureCaption);
   } catch (const std::bad_alloc&) {
@@ -107,7 +108,7 @@ void MainWindow::OnCommand(Window& window, int control, Notification notificatio
   }
 }
 
-void MainWindow::RouteReportingFailures(Window& window, int control, Notification notification) {
+void MainWindow::DispatchCommand(Window& window, int control, Notification notification) {
   static constexpr platform::CommandRoute<MainWindow> kRoutes[] = {
       {kIdGenerate, &MainWindow::OnGenerate},
       {kIdExit, &MainWindow::OnExit},
@@ -136,11 +137,11 @@ void MainWindow::OnGenerate(Window& window) {
 // Settings are saved here and nowhere else. Each save reports its own failures and the exit goes
 // on regardless.
 void MainWindow::OnExit(Window& window) {
-  SavePersistentData(registry_, ui_, state_.Names);
-  SavePersistentData(registry_, ui_, state_.Options);
-  SavePersistentData(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
+  SaveDefineNames(registry_, ui_, state_.Names);
+  SaveGeneratorOptions(registry_, ui_, state_.Options);
+  SaveLookWordGroup(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
   const std::string gamePath = window.Text(kIdGamePath, kMaxPathChars);
-  SavePersistentData(registry_, ui_, std::string_view(gamePath));
+  SaveLastGamePath(registry_, ui_, std::string_view(gamePath));
   window.End(kIdExit);
 }
 

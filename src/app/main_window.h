@@ -57,8 +57,7 @@ class MainWindow : public platform::DialogBehaviour {
   void OnEgoListSelectionChanged(platform::Window& window);
   void OnEgoListDoubleClicked(platform::Window& window);
 
-  void RouteReportingFailures(platform::Window& window, int control,
-                              platform::Notification notification);
+  void DispatchCommand(platform::Window& window, int control, platform::Notification notification);
 
   platform::Ui& ui_;
   platform::Registry& registry_;

@@ -1,10 +1,16 @@
 #include "cli/generate_rooms.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <ostream>
+#include <set>
+#include <system_error>
 
 #include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
+#include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"
@@ -36,23 +42,21 @@ std::string WithSeparator(std::string folder) {
 
 class Generator {
  public:
-  Generator(const GenerateRequest& request, std::ostream& errors)
-      : request_(request), errors_(errors) {}
+  Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
+      : request_(request), out_(out), errors_(errors) {}
 
+  // Every room is read and checked, a bad one among them too, so that one run tells all.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     std::vector<std::string> problems;
     for (const std::string& fileName : request_.RoomFiles) {
-      std::string text;
-      if (platform::FolderExists(fileName) || !platform::ReadWholeFile(fileName, text)) {
-        problems.push_back(fileName + ": cannot be read");
-        continue;
-      }
       roomfile::RoomFile file;
-      if (!roomfile::ParseRoomFile(text, fileName, file, problems)) {
+      const bool read = roomfile::ReadRoomFile(fileName, file, problems);
+      if (!file.Parsed) {
         continue;
       }
       roomfile::PreparedRoom prepared;
-      if (roomfile::PrepareRoom(file, options, names, prepared, problems)) {
+      if (roomfile::PrepareRoom(file, options, names, prepared, problems) && read) {
+        WarnAboutConfusableNames(file, prepared);
         rooms_.push_back(std::move(prepared));
       }
     }
@@ -96,7 +100,12 @@ class Generator {
         }
       }
       if (wantsSource) {
-        const std::string source = BuildLogicSource(room.Room, options, room.Names);
+        const LogicSource built = BuildBoundedLogicSource(room.Room, options, room.Names);
+        if (built.Refused()) {
+          problems.push_back(room.FileName + ": " + std::string(built.Refusal));
+          continue;
+        }
+        const std::string& source = built.Text;
         if (request_.SourceOut) {
           Plan(*request_.SourceOut, source, room.FileName, problems);
         }
@@ -114,26 +123,86 @@ class Generator {
     return Report(problems);
   }
 
-  bool Write(std::ostream& out) {
+  bool Write() {
     std::vector<std::string> problems;
-    if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_) &&
-        !platform::CreateFolder(sourceFolder_)) {
-      problems.push_back(sourceFolder_ + ": the src folder cannot be created");
+    bool createdSourceFolder = false;
+    if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
+      const platform::FileResult created = platform::CreateFolder(sourceFolder_);
+      if (!created) {
+        problems.push_back(sourceFolder_ +
+                           ": the src folder cannot be created: " + created.Reason());
+        return Report(problems);
+      }
+      createdSourceFolder = true;
+    }
+    std::vector<platform::FileToWrite> files;
+    files.reserve(outputs_.size());
+    for (const PlannedOutput& output : outputs_) {
+      files.push_back({output.Path, output.Bytes});
+    }
+    const platform::FileResult written = platform::WriteFilesAtomically(files);
+    if (!written) {
+      if (createdSourceFolder) {
+        ::rmdir(sourceFolder_.c_str());  // left as it was: not there
+      }
+      problems.push_back(written.Describe() + "; nothing was written");
       return Report(problems);
     }
-    for (const PlannedOutput& output : outputs_) {
-      if (!platform::WriteFileAtomically(output.Path, output.Bytes)) {
-        problems.push_back(output.Path + ": cannot be written (from " + output.RoomFile + ")");
+    if (request_.Verbose) {
+      std::ostream& list = request_.SourceToStdout ? errors_ : out_;
+      if (createdSourceFolder) {
+        list << "created " << sourceFolder_ << '\n';
+      }
+      for (const PlannedOutput& output : outputs_) {
+        list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
       }
     }
     if (request_.SourceToStdout) {
-      out << stdoutText_;
-      out.flush();
+      WriteStandardOutput(problems);
     }
     return Report(problems);
   }
 
  private:
+  // A name that a compiler takes for a number or for another name is legal (stored list files
+  // rely on that), but the room's logic would not say what it seems to: a warning, which changes
+  // no exit status. Names from the room file are told with the room; the others once a run.
+  void WarnAboutConfusableNames(const roomfile::RoomFile& file,
+                                const roomfile::PreparedRoom& room) {
+    if (room.Options.UseDefineNames == 0) {
+      return;
+    }
+    const auto fromRoomFile = [&](const DefineNameEntry& entry) {
+      for (const roomfile::DefineNameOverride& name : file.DefineNames) {
+        if (name.Type == entry.Type && name.Number == entry.Number) {
+          return true;
+        }
+      }
+      return false;
+    };
+    for (const ConfusableDefineName& found : FindConfusableDefineNames(room.Names)) {
+      const std::string text =
+          "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason;
+      if (fromRoomFile(found.Entry) || (found.Twin && fromRoomFile(*found.Twin))) {
+        errors_ << "quillet-gen: warning: " << file.FileName << ": " << text << '\n';
+      } else if (warnedNames_.insert(text).second) {
+        errors_ << "quillet-gen: warning: " << text << '\n';
+      }
+    }
+  }
+
+  void WriteStandardOutput(std::vector<std::string>& problems) {
+    errno = 0;
+    out_ << stdoutText_;
+    out_.flush();
+    if (!out_) {
+      const int error = errno;
+      problems.push_back("standard output: cannot be written: " +
+                         (error != 0 ? std::error_code(error, std::generic_category()).message()
+                                     : std::string("the write failed")));
+    }
+  }
+
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,
             std::vector<std::string>& problems) {
     const auto earlier = plannedPaths_.find(path);
@@ -162,10 +231,12 @@ class Generator {
   }
 
   const GenerateRequest& request_;
+  std::ostream& out_;
   std::ostream& errors_;
   std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
   std::map<std::string, std::string> plannedPaths_;
+  std::set<std::string> warnedNames_;
   std::string stdoutText_;
   std::string sourceFolder_;
   bool needsSourceFolder_ = false;
@@ -176,14 +247,18 @@ class Generator {
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors) {
   try {
-    Generator generator(request, errors);
-    if (!generator.ReadRooms(options, names) || !generator.PlanOutputs()) {
+    Generator generator(request, out, errors);
+    // The outputs of the good rooms are checked as well when some room is bad, so that every
+    // problem shows in one run; nothing is written then.
+    const bool roomsGood = generator.ReadRooms(options, names);
+    const bool outputsGood = generator.PlanOutputs();
+    if (!roomsGood || !outputsGood) {
       return kExitBadInput;
     }
     if (request.CheckOnly) {
       return kExitSuccess;
     }
-    return generator.Write(out) ? kExitSuccess : kExitBadInput;
+    return generator.Write() ? kExitSuccess : kExitBadInput;
   } catch (const CMallocFailedException& error) {
     errors << "quillet-gen: " << error.what() << '\n';
     return kExitBadInput;

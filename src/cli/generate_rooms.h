@@ -19,6 +19,7 @@ struct GenerateRequest {
   bool SourceToStdout = false;             // --stdout (one room)
   bool Force = false;                      // existing output files may be replaced
   bool CheckOnly = false;                  // validate, write nothing
+  bool Verbose = false;                    // list every file written
 };
 
 inline constexpr int kExitSuccess = 0;
@@ -27,9 +28,12 @@ inline constexpr int kExitBadInput = 2;
 
 // Reads, checks and generates every room of the request with the options and define names in
 // force, which each room file may override for its own room. Every room is read and checked, and
-// every output prepared and its destination checked, before anything is written; a problem
-// anywhere is reported on errors (one line each, naming the file) and nothing is written.
-// Returns the exit status.
+// every output prepared and its destination checked, before anything is written; every problem
+// found is reported on errors (one line each, naming the file and why) and nothing is written.
+// The files are then written all or nothing: when one cannot be written, every destination keeps
+// what it held. The source text for --stdout goes to out last, and a failed write there is an
+// error too. With Verbose, each file written is listed (on out, or on errors when out carries the
+// source text). Returns the exit status.
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors);
 

@@ -5,20 +5,22 @@
 #include <memory>
 
 #include "cli/generate_rooms.h"
-#include "options/saved_settings.h"
+#include "cli/saved_settings_use.h"
+#include "platform/process_start.h"
 #include "platform/user_registry.h"
+#include "roomfile/nearest_name.h"
 
 namespace {
 
 using quillet::cli::GenerateRequest;
 
-// The options and define names the window saved, or the defaults where there are none.
-void LoadSavedSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
-  // Where nothing was saved yet, the defaults stand.
+void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
   const std::unique_ptr<quillet::platform::Registry> registry =
       quillet::platform::OpenUserRegistry();
-  quillet::TryLoadPersistentData(*registry, names);
-  quillet::TryLoadPersistentData(*registry, options);
+  for (const std::string& warning : quillet::cli::LoadSavedSettings(
+           *registry, quillet::platform::UserSettingsFilePath(), options, names)) {
+    std::cerr << "quillet-gen: warning: " << warning << '\n';
+  }
 }
 
 int UsageError(const CLI::App& app, const std::string& problem) {
@@ -26,75 +28,107 @@ int UsageError(const CLI::App& app, const std::string& problem) {
   return quillet::cli::kExitUsage;
 }
 
+// Arguments that look like options but are none, each with the option it most likely meant.
+std::string UnknownOptions(const CLI::App& app, const std::vector<std::string>& extras) {
+  std::vector<std::string> known;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& name : option->get_lnames()) {
+      known.push_back("--" + name);
+    }
+  }
+  std::string problem;
+  for (const std::string& extra : extras) {
+    problem += problem.empty() ? "" : "; ";
+    problem += extra + ": unknown option";
+    const std::string nearest =
+        quillet::roomfile::NearestName(extra.substr(0, extra.find('=')), known);
+    if (!nearest.empty()) {
+      problem += "; did you mean " + nearest + "?";
+    }
+  }
+  return problem;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool stdoutWasClosed = quillet::platform::PrepareProcessForFiles().StandardOutputWasClosed;
+  const quillet::platform::ProgramArguments arguments =
+      quillet::platform::ReadProgramArguments(argc, argv);
+  if (!arguments.Problem.empty()) {
+    std::cerr << "quillet-gen: " << arguments.Problem << '\n';
+    return quillet::cli::kExitUsage;
+  }
+  std::vector<const char*> argumentTexts;
+  for (const std::string& argument : arguments.Values) {
+    argumentTexts.push_back(argument.c_str());
+  }
+
   CLI::App app{
       "Writes each room's starting AGI logic (src/logicN.txt and logic.NNN) from room files, "
       "byte for byte as the Quillet window's Generate writes it.",
       "quillet-gen"};
+  app.set_version_flag("--version", "quillet-gen " QUILLET_VERSION);
   // The same options on every system: on Windows CLI11 would otherwise take "/x" for an option,
   // and a path written with forward slashes for an unknown one.
   app.allow_windows_style_options(false);
+  app.allow_extras();
   GenerateRequest request;
-  std::string gameFolder;
-  std::string sourceOut;
-  std::string compiledOut;
   bool noSavedSettings = false;
-  auto* game = app.add_option("--game", gameFolder,
+  auto* game = app.add_option("--game", request.GameFolder,
                               "game folder: writes DIR/logic.NNN and DIR/src/logicN.txt as the "
                               "options ask (GenerateSource, GenerateCompiledCode, WriteToFile)");
   game->type_name("DIR");
-  auto* source = app.add_option("--source-out", sourceOut, "write the room's source text here");
-  source->type_name("FILE");
-  auto* compiled =
-      app.add_option("--compiled-out", compiledOut, "write the room's compiled logic here");
-  compiled->type_name("FILE");
+  app.add_option("--source-out", request.SourceOut, "write the room's source text here")
+      ->type_name("FILE");
+  app.add_option("--compiled-out", request.CompiledOut, "write the room's compiled logic here")
+      ->type_name("FILE");
   auto* toStdout = app.add_flag("--stdout", request.SourceToStdout,
                                 "write the room's source text to standard output");
   app.add_flag("--force", request.Force, "replace output files that already exist");
   app.add_flag("--no-saved-settings", noSavedSettings,
                "use the default options and define names, not the window's saved ones");
   app.add_flag("--check", request.CheckOnly, "read and check the rooms, write nothing");
+  app.add_flag("-v,--verbose", request.Verbose, "list every file written");
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
-  game->excludes(source)->excludes(compiled)->excludes(toStdout);
+  game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
 
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return quillet::cli::kExitSuccess;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << app.version() << '\n';
+    return quillet::cli::kExitSuccess;
   } catch (const CLI::ParseError& error) {
     return UsageError(app, error.what());
+  }
+  if (!app.remaining().empty()) {
+    return UsageError(app, UnknownOptions(app, app.remaining()));
   }
 
   if (request.RoomFiles.empty()) {
     return UsageError(app, "no room file given");
   }
-  const bool singleRoomOutput =
-      !sourceOut.empty() || !compiledOut.empty() || request.SourceToStdout;
+  const bool singleRoomOutput = request.SourceOut || request.CompiledOut || request.SourceToStdout;
   if (singleRoomOutput && request.RoomFiles.size() != 1) {
     return UsageError(app, "--source-out, --compiled-out and --stdout take exactly one room file");
   }
-  if (!singleRoomOutput && gameFolder.empty() && !request.CheckOnly) {
+  if (!singleRoomOutput && !request.GameFolder && !request.CheckOnly) {
     return UsageError(app,
                       "say where to write: --game, --source-out, --compiled-out or --stdout "
                       "(or --check)");
   }
-  if (!gameFolder.empty()) {
-    request.GameFolder = gameFolder;
-  }
-  if (!sourceOut.empty()) {
-    request.SourceOut = sourceOut;
-  }
-  if (!compiledOut.empty()) {
-    request.CompiledOut = compiledOut;
+  if (request.SourceToStdout && stdoutWasClosed && !request.CheckOnly) {
+    std::cerr << "quillet-gen: standard output: cannot be written: it is closed\n";
+    return quillet::cli::kExitBadInput;
   }
 
   quillet::GeneratorOptions options;
   quillet::DefineNameTable names;
   if (!noSavedSettings) {
-    LoadSavedSettings(options, names);
+    LoadSettings(options, names);
   }
   return quillet::cli::GenerateRooms(request, options, names, std::cout, std::cerr);
 }

@@ -3,9 +3,14 @@
 #include <toml++/toml.h>
 
 #include <charconv>
+#include <cwchar>
+#include <locale>
 #include <set>
 
 #include "model/range_messages.h"
+#include "platform/files.h"
+#include "roomfile/nearest_name.h"
+#include "roomfile/toml_nesting.h"
 
 namespace quillet::roomfile {
 
@@ -24,16 +29,22 @@ class TableReader {
 
   ~TableReader() {
     for (const auto& [key, node] : table_) {
-      if (used_.count(std::string(key.str())) == 0) {
-        Error(Name(key.str()), node, "unknown key");
+      if (used_.count(std::string(key.str())) != 0) {
+        continue;
       }
+      const std::string nearest = NearestName(key.str(), known_);
+      Error(Name(key.str()), node,
+            nearest.empty() ? "unknown key" : "unknown key; did you mean " + nearest + "?");
     }
   }
   TableReader(const TableReader&) = delete;
   TableReader& operator=(const TableReader&) = delete;
 
+  // Every key asked for is a known one: the others are reported when the reader ends.
   const toml::node* Find(std::string_view key) {
-    used_.insert(std::string(key));
+    if (used_.insert(std::string(key)).second) {
+      known_.emplace_back(key);
+    }
     return table_.get(key);
   }
 
@@ -130,16 +141,19 @@ class TableReader {
   // TOML texts are UTF-8; the room description holds the 8-bit characters a user can type into
   // the window, so only code points up to U+00FF are taken, and no control characters.
   static bool ToLatin1(std::string_view utf8, std::string& latin1) {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-      const auto byte = static_cast<unsigned char>(utf8[i]);
-      unsigned code;
-      if (byte < 0x80) {
-        code = byte;
-      } else if ((byte & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-        code = ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-      } else {
-        return false;
-      }
+    using Utf8ToUtf32 = std::codecvt<char32_t, char8_t, std::mbstate_t>;
+    const auto& codec = std::use_facet<Utf8ToUtf32>(std::locale::classic());
+    std::mbstate_t state{};
+    std::u32string codes(utf8.size(), U'\0');
+    const auto* from = reinterpret_cast<const char8_t*>(utf8.data());
+    const char8_t* fromNext = nullptr;
+    char32_t* toNext = nullptr;
+    if (codec.in(state, from, from + utf8.size(), fromNext, codes.data(),
+                 codes.data() + codes.size(), toNext) != std::codecvt_base::ok) {
+      return false;
+    }
+    codes.resize(static_cast<std::size_t>(toNext - codes.data()));
+    for (const char32_t code : codes) {
       if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || code > 0xFF) {
         return false;
       }
@@ -153,6 +167,7 @@ class TableReader {
   const std::string& fileName_;
   std::vector<std::string>& errors_;
   std::set<std::string> used_;
+  std::vector<std::string> known_;  // in the order asked, for suggestions
 };
 
 void ReadEntryLook(TableReader& parent, EntryLookControls& entryLook) {
@@ -248,6 +263,37 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
   }
 }
 
+// Natural spellings taken as the same options as the saved settings' own names (which keep the
+// spelling the window has always saved under).
+struct OptionAlias {
+  std::string_view Alias;
+  std::string_view Name;
+};
+constexpr std::array<OptionAlias, 1> kOptionAliases = {
+    {{"EscapedQuoteResponse", "EscapedQuoteReponse"}}};
+
+// The key that sets the option in this table: its own name or an alias, whichever is there.
+// Empty when neither is, or when both are (which is reported).
+std::string_view OptionKey(TableReader& reader, const OptionField& field) {
+  std::string_view key = reader.Find(field.Name) != nullptr ? field.Name : std::string_view();
+  for (const OptionAlias& alias : kOptionAliases) {
+    if (alias.Name != field.Name) {
+      continue;
+    }
+    const toml::node* aliasNode = reader.Find(alias.Alias);
+    if (aliasNode == nullptr) {
+      continue;
+    }
+    if (!key.empty()) {
+      reader.Error(reader.Name(alias.Alias), *aliasNode,
+                   "is the same option as " + std::string(field.Name) + ", which is set too");
+      return {};
+    }
+    key = alias.Alias;
+  }
+  return key;
+}
+
 void ReadOptions(TableReader& parent, std::vector<OptionOverride>& options) {
   const toml::table* table = parent.Table("Options");
   if (table == nullptr) {
@@ -255,17 +301,18 @@ void ReadOptions(TableReader& parent, std::vector<OptionOverride>& options) {
   }
   TableReader reader(*table, "Options", parent.FileName(), parent.Errors());
   for (const OptionField& field : kOptionFields) {
-    if (table->get(field.Name) == nullptr) {
+    const std::string_view key = OptionKey(reader, field);
+    if (key.empty()) {
       continue;
     }
     std::int32_t value = 0;
     const std::size_t errorsBefore = reader.Errors().size();
     if (field.Kind == OptionKind::Flag) {
-      reader.Flag(field.Name, value);
+      reader.Flag(key, value);
     } else {
       const std::string rule = "must be a whole number between " + std::to_string(field.MinValue) +
                                " and " + std::to_string(field.MaxValue);
-      reader.Number(field.Name, value, field.MinValue, field.MaxValue, rule);
+      reader.Number(key, value, field.MinValue, field.MaxValue, rule);
     }
     if (reader.Errors().size() == errorsBefore) {
       options.push_back({&field, value});
@@ -334,6 +381,13 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   const std::size_t errorsBefore = errors.size();
   room.FileName = fileName;
   room.Room = FreshWindowRoom();
+  if (TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
+    // Refused before the parser sees it: it would recurse once per level and run out of stack.
+    errors.push_back(fileName + ": keys and tables nest more than " +
+                     std::to_string(kMaxRoomFileNesting) +
+                     " levels deep; a room file needs no more than 3");
+    return false;
+  }
   toml::table document;
   try {
     document = toml::parse(text, fileName);
@@ -343,9 +397,16 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     return false;
   }
 
+  room.Parsed = true;
   {
     TableReader reader(document, "", fileName, errors);
     LogicDescription& logic = room.Room.Logic;
+    if (document.get("LogicNumber") == nullptr) {
+      // A fresh window would write logic 0, the game's main logic: never by omission.
+      errors.push_back(fileName +
+                       ": LogicNumber: is missing; every room file names its logic "
+                       "(0 to 255, where 0 is the game's main logic)");
+    }
     reader.Number("LogicNumber", logic.LogicNumber, 0, kMaxRoomNumber, kLogicNumberRangeMessage);
     reader.Flag("UseRoomNoForPic", logic.UseRoomNoForPic);
     reader.Number("PicNumber", logic.PicNumber, 0, kMaxRoomNumber, kPicNumberRangeMessage);
@@ -361,6 +422,16 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     ReadDefineNames(reader, room.DefineNames);
   }
   return errors.size() == errorsBefore;
+}
+
+bool ReadRoomFile(const std::string& path, RoomFile& room, std::vector<std::string>& errors) {
+  std::string text;
+  const platform::FileResult read = platform::ReadRegularFile(path, kMaxRoomFileBytes, text);
+  if (!read) {
+    errors.push_back(path + ": cannot be read: " + read.Reason());
+    return false;
+  }
+  return ParseRoomFile(text, path, room, errors);
 }
 
 }  // namespace quillet::roomfile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 #include "model/logic_description.h"
 
 namespace quillet::roomfile {
+
+// A room file is read only up to this size. A room with every text at its longest and a long
+// ego position list takes a few tens of kilobytes; what is larger is no room file, and a device
+// or a runaway file must not be read until memory runs out.
+inline constexpr std::size_t kMaxRoomFileBytes = 1024 * 1024;
+// Keys and tables nest at most this deep in a room file (it needs 3: EdgeControls.left.GotoRoom).
+inline constexpr std::size_t kMaxRoomFileNesting = 32;
 
 struct OptionOverride {
   const OptionField* Field;
@@ -29,6 +37,9 @@ struct RoomFile {
   RoomDescription Room;
   std::vector<OptionOverride> Options;
   std::vector<DefineNameOverride> DefineNames;
+  // The text was TOML and its keys were read: what they hold can be checked further even when
+  // some key had a problem.
+  bool Parsed = false;
 };
 
 // The description a fresh main window would generate: logic 0, room_no for the picture, horizon
@@ -40,5 +51,9 @@ RoomDescription FreshWindowRoom();
 // the reading goes on to find the rest. True when there was none.
 bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile& room,
                    std::vector<std::string>& errors);
+
+// Reads the room file at path (a regular file of at most kMaxRoomFileBytes) and parses it. A file
+// that cannot be read is one problem, "path: cannot be read: why".
+bool ReadRoomFile(const std::string& path, RoomFile& room, std::vector<std::string>& errors);
 
 }  // namespace quillet::roomfile

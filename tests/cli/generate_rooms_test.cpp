@@ -1,18 +1,30 @@
 #include "cli/generate_rooms.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "platform/files.h"
+#include "sourcegen/logic_source.h"
 #include "temp_folder.h"
 
 namespace quillet::cli {
 namespace {
 
+using ::testing::AllOf;
 using testing::GoldenBytes;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::ReadFileBytes;
 using testing::TempFolder;
+using ::testing::UnorderedElementsAre;
 using testing::WriteFileBytes;
 
 struct RunResult {
@@ -21,11 +33,20 @@ struct RunResult {
   std::string errors;
 };
 
-RunResult Generate(const GenerateRequest& request, const GeneratorOptions& options = {}) {
+RunResult Generate(const GenerateRequest& request, const GeneratorOptions& options = {},
+                   const DefineNameTable& names = DefineNameTable()) {
   std::ostringstream out;
   std::ostringstream errors;
-  const int status = GenerateRooms(request, options, DefineNameTable(), out, errors);
+  const int status = GenerateRooms(request, options, names, out, errors);
   return {status, out.str(), errors.str()};
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
 }
 
 class GenerateRoomsTest : public ::testing::Test {
@@ -138,6 +159,206 @@ TEST_F(GenerateRoomsTest, ProblemsWithTheOutputsAreFoundBeforeWriting) {
   request.RoomFiles = {folder_ / "absent.toml"};
   request.GameFolder = folder_.Path();
   EXPECT_NE(Generate(request).errors.find("absent.toml: cannot be read"), std::string::npos);
+}
+
+TEST_F(GenerateRoomsTest, ARoomThatCannotBeReadSaysWhy) {
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/zero";
+#endif
+  WriteFileBytes(folder_ / "huge.toml", "LogicNumber = 1\n" + std::string(1024 * 1024, '#'));
+  GenerateRequest request;
+  request.RoomFiles = {folder_ / "absent.toml", folder_.Path(), device, folder_ / "huge.toml"};
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.toml").c_str(), 0600), 0);
+  request.RoomFiles.push_back(folder_ / "pipe.toml");
+#endif
+  request.CheckOnly = true;
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_THAT(run.errors,
+              AllOf(HasSubstr("absent.toml: cannot be read: No such file or directory\n"),
+                    HasSubstr(folder_.Path() + ": cannot be read: is a folder\n"),
+                    HasSubstr(device + ": cannot be read: is not a regular file\n"),
+                    HasSubstr("huge.toml: cannot be read: is larger than 1 MiB")));
+#ifndef _WIN32
+  EXPECT_THAT(run.errors, HasSubstr("pipe.toml: cannot be read: is not a regular file\n"));
+#endif
+}
+
+TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  WriteFileBytes(game + "/logic.005", "old");
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_,
+                       Room("bad.toml",
+                            "LogicNumber = 300\nHorizenY = 20\n[EntryLookControls]\n"
+                            "EntryMessage = 'ends in \\'\n"),
+                       Room("no-number.toml", "HorizonY = 40\n")};
+  request.GameFolder = game;
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_THAT(run.errors,
+              AllOf(HasSubstr("bad.toml:1: LogicNumber: The logic number must be between"),
+                    HasSubstr("bad.toml:2: HorizenY: unknown key; did you mean HorizonY?"),
+                    HasSubstr("bad.toml: EntryLookControls.EntryMessage:"),
+                    HasSubstr("no-number.toml: LogicNumber: is missing"),
+                    HasSubstr("logic.005: already exists (use --force to replace it)")));
+  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old");
+  EXPECT_THAT(Entries(game), UnorderedElementsAre("logic.005"));
+}
+
+// A file size limit makes the source file's write fail after the compiled files were written to
+// their temporaries, as a full disk would.
+TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
+  if (!testing::kHasFileSizeLimit) {
+    GTEST_SKIP() << "this system has no file size limit to make a write fail with";
+  }
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  WriteFileBytes(game + "/logic.005", "old compiled");
+  GenerateRequest request;
+  request.RoomFiles = {Room("r9.toml", "LogicNumber = 9\n"), forestPath_};
+  request.GameFolder = game;
+  request.Force = true;
+  RunResult run;
+  {
+    const testing::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Active());  // the compiled files fit, the forest path's source does not
+    run = Generate(request);
+  }
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.errors, "quillet-gen: " + game +
+                            "/src/logic5.txt: File too large; nothing was "
+                            "written\n");
+  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old compiled");
+  // The src folder made for the run goes again: the game folder is as it was.
+  EXPECT_THAT(Entries(game), UnorderedElementsAre("logic.005"));
+}
+
+TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
+  const std::string real = folder_ / "real-game";
+  ASSERT_TRUE(platform::CreateFolder(real));
+  ASSERT_TRUE(platform::CreateFolder(real + "/src"));
+  std::error_code linkError;
+  std::filesystem::create_symlink(real, folder_ / "game", linkError);
+  if (linkError) {
+    GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+  }
+  WriteFileBytes(folder_ / "kept-logic.005", "old");
+  std::filesystem::create_symlink(folder_ / "kept-logic.005", real + "/logic.005");
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.GameFolder = folder_ / "game";
+  request.Force = true;
+  ASSERT_EQ(Generate(request).status, kExitSuccess);
+  EXPECT_TRUE(std::filesystem::is_symlink(real + "/logic.005"));
+  EXPECT_EQ(ReadFileBytes(folder_ / "kept-logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(real + "/src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
+
+  // A link to a folder where a file goes is refused, and nothing is written.
+  std::filesystem::remove(real + "/src/logic5.txt");
+  std::filesystem::create_symlink(real, real + "/src/logic5.txt");
+  std::filesystem::remove(real + "/logic.005");
+  const RunResult refused = Generate(request);
+  EXPECT_EQ(refused.status, kExitBadInput);
+  EXPECT_THAT(refused.errors, HasSubstr("logic5.txt: exists and is not a file"));
+  EXPECT_FALSE(platform::PathExists(real + "/logic.005"));
+}
+
+TEST_F(GenerateRoomsTest, ARoomWhoseSourceWouldPassTheLimitIsRefused) {
+  std::string text = "LogicNumber = 5\n";
+  for (int i = 0; i < 10000; ++i) {
+    text += "[[EgoPositions]]\nFromRoom = " + std::to_string(i % 256) + "\nPosX = 1\nPosY = 2\n";
+  }
+  GenerateRequest request;
+  request.RoomFiles = {Room("crowded.toml", text)};
+  request.SourceOut = folder_ / "logic5.txt";
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.errors, "quillet-gen: " + folder_ / "crowded.toml: " +
+                            std::string(kLogicSourceTooLargeText) + "\n");
+  EXPECT_FALSE(platform::PathExists(*request.SourceOut));
+}
+
+TEST_F(GenerateRoomsTest, AnOutputNameOf250BytesCanBeWritten) {
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.SourceOut = folder_ / std::string(250, 's');
+  ASSERT_EQ(Generate(request).status, kExitSuccess);
+  EXPECT_EQ(ReadFileBytes(*request.SourceOut), GoldenBytes("forest-path/logic5.txt"));
+}
+
+TEST_F(GenerateRoomsTest, VerboseListsWhatWasWritten) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.GameFolder = game;
+  request.Verbose = true;
+  const RunResult run = Generate(request);
+  ASSERT_EQ(run.status, kExitSuccess) << run.errors;
+  using testing::SystemPath;
+  EXPECT_EQ(run.out, "created " + game + SystemPath("/src\n") + "wrote " + game +
+                         SystemPath("/logic.005 (from ") + forestPath_ + ")\n" + "wrote " + game +
+                         SystemPath("/src/logic5.txt (from ") + forestPath_ + ")\n");
+
+  // With the source text on standard output, the list goes with the messages.
+  GenerateRequest toStdout;
+  toStdout.RoomFiles = {forestPath_};
+  toStdout.CompiledOut = folder_ / "a.bin";
+  toStdout.SourceToStdout = true;
+  toStdout.Verbose = true;
+  const RunResult both = Generate(toStdout);
+  EXPECT_EQ(both.out, GoldenBytes("forest-path/logic5.txt"));
+  EXPECT_EQ(both.errors, "wrote " + folder_ / "a.bin (from " + forestPath_ + ")\n");
+}
+
+// A stream whose every write fails, as standard output on a full disk does.
+class FailingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.SourceToStdout = true;
+  FailingBuffer buffer;
+  std::ostream out(&buffer);
+  std::ostringstream errors;
+  EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, errors),
+            kExitBadInput);
+  EXPECT_THAT(errors.str(), HasSubstr("quillet-gen: standard output: cannot be written"));
+}
+
+TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
+  DefineNameTable saved;
+  saved.SetFlagName(3, "12");
+  GenerateRequest request;
+  request.RoomFiles = {Room("a.toml", "LogicNumber = 1\n[DefineNames.Vars]\n3 = 'Room_No'\n"),
+                       Room("b.toml", "LogicNumber = 2\n")};
+  request.CheckOnly = true;
+  const RunResult run = Generate(request, GeneratorOptions(), saved);
+  EXPECT_EQ(run.status, kExitSuccess);
+  // In table order; the saved list's name once, though both rooms use it.
+  EXPECT_EQ(
+      run.errors,
+      "quillet-gen: warning: " +
+          folder_ /
+              "a.toml: define name Vars 3 \"Room_No\" differs "
+              "from Vars 0 \"room_no\" only in letter case, so a compiler takes the two for one "
+              "name\n"
+              "quillet-gen: warning: define name Flags 3 \"12\" is all digits, so a compiler reads "
+              "it as the number 12\n");
+
+  // Without define names the names play no part.
+  GeneratorOptions plain;
+  plain.UseDefineNames = 0;
+  EXPECT_EQ(Generate(request, plain, saved).errors, "");
 }
 
 TEST_F(GenerateRoomsTest, CheckWritesNothing) {

@@ -36,4 +36,35 @@ expect_status 0 "check" "$gen" --no-saved-settings --check "$fixture"
 expect_status 0 "source to stdout" "$gen" --no-saved-settings --stdout "$fixture"
 grep -q "Logic 5: Forest path" "$scratch/out" || { echo "FAIL: stdout text"; failures=$((failures + 1)); }
 
+expect_text() {
+  local what=$1 text=$2 file=$3
+  grep -qF -- "$text" "$file" || { echo "FAIL: $what: no \"$text\" in:"; cat "$file"; failures=$((failures + 1)); }
+}
+
+expect_status 0 "version" "$gen" --version
+expect_text "version" "quillet-gen " "$scratch/out"
+expect_status 1 "mistyped option" "$gen" --no-saved-settings --forse --check "$fixture"
+expect_text "mistyped option" "--forse: unknown option; did you mean --force?" "$scratch/err"
+
+# Standard output that cannot take the text is an error, not a success.
+"$gen" --no-saved-settings --stdout "$fixture" >/dev/full 2>"$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || { echo "FAIL: /dev/full: status $status"; failures=$((failures + 1)); }
+expect_text "/dev/full" "standard output: cannot be written: No space left on device" "$scratch/err"
+"$gen" --no-saved-settings --stdout "$fixture" >&- 2>"$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || { echo "FAIL: closed stdout: status $status"; failures=$((failures + 1)); }
+expect_text "closed stdout" "standard output: cannot be written: it is closed" "$scratch/err"
+
+# Every failure says why.
+expect_status 2 "missing room" "$gen" --no-saved-settings --check "$scratch/none.toml" "$scratch"
+expect_text "missing room" "none.toml: cannot be read: No such file or directory" "$scratch/err"
+expect_text "folder as room" "$scratch: cannot be read: is a folder" "$scratch/err"
+long=$(printf 'n%.0s' $(seq 256))
+expect_status 2 "long name" "$gen" --no-saved-settings --source-out "$scratch/$long" "$fixture"
+expect_text "long name" "$long: File name too long; nothing was written" "$scratch/err"
+touch "$scratch/plain"
+expect_status 2 "under a file" "$gen" --no-saved-settings --compiled-out "$scratch/plain/logic.005" "$fixture"
+expect_text "under a file" "plain/logic.005: Not a directory; nothing was written" "$scratch/err"
+
 exit $((failures > 0))

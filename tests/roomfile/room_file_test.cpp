@@ -30,9 +30,9 @@ TEST(RoomFile, ForestPathReadsAsTheWindowWouldHoldIt) {
   EXPECT_EQ(room.FirstRoomSetup, FirstRoomControls{});
 }
 
-TEST(RoomFile, AnEmptyFileIsAFreshWindow) {
+TEST(RoomFile, ALogicNumberAloneIsAFreshWindow) {
   std::vector<std::string> errors;
-  const RoomFile file = Parse("", errors);
+  const RoomFile file = Parse("LogicNumber = 0\n", errors);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(file.Room.Logic, (LogicDescription{0, 1, 0, 36, 1, 0, ""}));
   EXPECT_EQ(file.Room.Edges, EdgeControls{});
@@ -41,9 +41,23 @@ TEST(RoomFile, AnEmptyFileIsAFreshWindow) {
   EXPECT_TRUE(file.Options.empty());
 }
 
+TEST(RoomFile, AFileWithoutALogicNumberIsRefused) {
+  // A fresh window would write logic 0, the game's main logic: never by leaving the key out.
+  for (const std::string text :
+       {"", "HorizonY = 40\n[EntryLookControls]\nEntryMessage = 'Hi.'\n"}) {
+    std::vector<std::string> errors;
+    Parse(text, errors);
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_EQ(errors[0],
+              "room.toml: LogicNumber: is missing; every room file names its logic (0 to 255, "
+              "where 0 is the game's main logic)");
+  }
+}
+
 TEST(RoomFile, EverythingElseItCanSay) {
   std::vector<std::string> errors;
   const RoomFile file = Parse(R"(
+LogicNumber = 9
 FirstRoom = true
 DrawEgoInitially = 0
 [FirstRoomControls]
@@ -87,6 +101,15 @@ IndenterCount = 4
   ASSERT_EQ(file.DefineNames.size(), 2u);
 }
 
+// "a.a.a...a" of this many parts: a key that many tables deep.
+std::string DottedKey(int parts) {
+  std::string key = "a";
+  for (int i = 1; i < parts; ++i) {
+    key += ".a";
+  }
+  return key;
+}
+
 struct BadFile {
   const char* what;
   std::string text;
@@ -96,8 +119,14 @@ struct BadFile {
 class RoomFileErrors : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(RoomFileErrors, NameTheFileTheKeyAndTheRule) {
+  // Every room file names its logic: a case without one gets logic 5 in its first line, so that
+  // it shows its own fault alone.
+  std::string text = GetParam().text;
+  if (text.find("LogicNumber") == std::string::npos) {
+    text = "LogicNumber = 5\n" + text;
+  }
   std::vector<std::string> errors;
-  Parse(GetParam().text, errors);
+  Parse(text, errors);
   ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no error" : errors[1]);
   EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
   EXPECT_EQ(errors[0].rfind("room.toml", 0), 0u) << errors[0];
@@ -107,11 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RoomFileErrors,
     ::testing::Values(
         BadFile{"syntax", "LogicNumber = = 5", "room.toml:1: not a valid TOML file"},
-        BadFile{"unknown top key", "LogicNumbr = 5", "room.toml:1: LogicNumbr: unknown key"},
+        BadFile{"unknown top key", "Colour = 5", "room.toml:2: Colour: unknown key"},
+        BadFile{"mistyped top key", "HorizenY = 40",
+                "room.toml:2: HorizenY: unknown key; did you mean HorizonY?"},
+        BadFile{"key in the wrong case", "logicTitle = 'Hall'",
+                "logicTitle: unknown key; did you mean LogicTitle?"},
         BadFile{"unknown nested key", "[EdgeControls.left]\nGotoRom = 3",
-                "EdgeControls.left.GotoRom: unknown key"},
+                "EdgeControls.left.GotoRom: unknown key; did you mean GotoRoom?"},
         BadFile{"unknown edge", "[EdgeControls.top]\nGotoRoom = 3",
                 "EdgeControls.top: unknown key"},
+        BadFile{"mistyped edge", "[EdgeControls.rigth]\nGotoRoom = 3",
+                "EdgeControls.rigth: unknown key; did you mean right?"},
         BadFile{"wrong type", "LogicNumber = '5'", "LogicNumber: must be a whole number"},
         BadFile{"logic number", "LogicNumber = 300",
                 "room.toml:1: LogicNumber: The logic number must be between 0 and 255."},
@@ -139,14 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "AnyOtherRoom.PosX: The x position must be between 0 and 255."},
         BadFile{"option range", "[Options]\nHeaderCommentStyle = 7",
                 "Options.HeaderCommentStyle: must be a whole number between 0 and 6"},
-        BadFile{"unknown option", "[Options]\nEscapedQuoteResponse = 1",
-                "Options.EscapedQuoteResponse: unknown key"},
+        BadFile{"unknown option", "[Options]\nGenerateHeadr = 1",
+                "Options.GenerateHeadr: unknown key; did you mean GenerateHeader?"},
+        BadFile{"option and its other spelling",
+                "[Options]\nEscapedQuoteReponse = 1\nEscapedQuoteResponse = 1",
+                "Options.EscapedQuoteResponse: is the same option as EscapedQuoteReponse, which is "
+                "set too"},
+        BadFile{"too deep", DottedKey(40) + " = 1",
+                "room.toml: keys and tables nest more than 32 levels deep"},
         BadFile{"define number", "[DefineNames.Strings]\n1 = 'x'",
                 "DefineNames.Strings.1: is not an entry number of Strings (0 to 0)"},
         BadFile{"define name", "[DefineNames.Flags]\n2 = 'got input'",
                 "DefineNames.Flags.2: is not a legal define name"},
         BadFile{"define type", "[DefineNames.Variables]\n2 = 'x'",
-                "DefineNames.Variables: unknown key"}),
+                "DefineNames.Variables: unknown key"},
+        BadFile{"mistyped define type", "[DefineNames.Var]\n2 = 'x'",
+                "DefineNames.Var: unknown key; did you mean Vars?"}),
     [](const ::testing::TestParamInfo<BadFile>& param) {
       std::string name;
       for (const char ch : std::string(param.param.what)) {
@@ -154,6 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+TEST(RoomFile, TheNaturalSpellingOfTheEscapedQuoteOptionIsTheSameOption) {
+  for (const std::string key : {"EscapedQuoteReponse", "EscapedQuoteResponse"}) {
+    std::vector<std::string> errors;
+    const RoomFile file = Parse("LogicNumber = 1\n[Options]\n" + key + " = 1\n", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(file.Options.size(), 1u);
+    EXPECT_EQ(file.Options[0].Field->Name, "EscapedQuoteReponse");
+    EXPECT_EQ(file.Options[0].Value, 1);
+  }
+}
 
 TEST(RoomFile, ReportsEveryProblemNotOnlyTheFirst) {
   std::vector<std::string> errors;

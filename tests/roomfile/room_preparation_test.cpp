@@ -11,10 +11,12 @@ struct Outcome {
   std::vector<std::string> errors;
 };
 
+// Every case is about what the room holds beside its logic number, which each room file names.
 Outcome Prepare(const std::string& text, const GeneratorOptions& options = GeneratorOptions()) {
   std::vector<std::string> errors;
   RoomFile file;
-  EXPECT_TRUE(ParseRoomFile(text, "room.toml", file, errors)) << errors.front();
+  EXPECT_TRUE(ParseRoomFile("LogicNumber = 5\n" + text, "room.toml", file, errors))
+      << errors.front();
   Outcome outcome;
   outcome.ok = PrepareRoom(file, options, DefineNameTable(), outcome.room, outcome.errors);
   return outcome;

@@ -21,10 +21,11 @@ struct OpenLevel {
   std::size_t EnclosingLength;
 };
 
-// The levels open while the code is emitted, innermost last. Level 0 is the new-room block, the
-// first-room and input blocks use level 1, the "look" block level 2, and ego-position item k
-// (from 0) level k + 1. A chain of coming-from items nests one level per item, so the stack
-// grows as far as the chain goes instead of stopping at a fixed depth.
+// The levels open while the code is emitted, innermost last. The new-room block, each edge block
+// and the input block are level 0; the first-room block and the "look" block level 1; and
+// ego-position item k (from 0) level k + 1, each in the else part of the item before. A chain of
+// coming-from items nests one level per item, so the stack grows as far as the chain goes
+// instead of stopping at a fixed depth.
 class BlockStack {
  public:
   // Room for the new-room block and a chain of 99 coming-from items before the stack has to grow.
@@ -41,7 +42,6 @@ class BlockStack {
     levels_.pop_back();
     return top;
   }
-  std::size_t Depth() const { return levels_.size(); }
   bool Empty() const { return levels_.empty(); }
   LevelKind TopKind() const {
     assert(!levels_.empty());

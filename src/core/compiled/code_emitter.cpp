@@ -5,14 +5,11 @@
 #include "compiled/code_writer.h"
 #include "compiled/condition.h"
 #include "model/agi_numbers.h"
+#include "model/flags.h"
 
 namespace quillet {
 
 namespace {
-
-bool IsSet(std::int32_t flag) {
-  return flag != 0;
-}
 
 // The tests the first-room block runs under: the room was entered from room 0 or 1, as it is
 // when the game starts.
@@ -28,13 +25,13 @@ Condition FirstRoomCondition() {
 // The first-room block is a block of its own, closed before the ego-positioning chain, so the
 // chain runs for the first room too.
 void EmitFirstRoomBlock(CodeWriter& code, const RoomDescription& room, bool allowEmpty) {
-  if (!IsSet(room.Logic.FirstRoom)) {
+  if (!IsOn(room.Logic.FirstRoom)) {
     return;
   }
   const FirstRoomControls& setup = room.FirstRoomSetup;
   const bool hasStart = setup.StartX != kNone && setup.StartY != kNone;
-  const bool statusLine = IsSet(setup.StatusLineOn);
-  const bool acceptInput = IsSet(setup.AcceptInput);
+  const bool statusLine = IsOn(setup.StatusLineOn);
+  const bool acceptInput = IsOn(setup.AcceptInput);
   if (!hasStart && !statusLine && !acceptInput && !allowEmpty) {
     return;
   }
@@ -81,7 +78,7 @@ void EmitNewRoomBlock(CodeWriter& code, const RoomDescription& room, bool allowE
   const LogicDescription& logic = room.Logic;
   code.OpenBlock(Condition().Test(Test::IsSet, {kFlagNewRoom}));
 
-  const bool useRoomNo = IsSet(logic.UseRoomNoForPic);
+  const bool useRoomNo = IsOn(logic.UseRoomNoForPic);
   const std::int32_t pictureVariable = useRoomNo ? kVarRoomNo : kVarPicture;
   if (!useRoomNo) {
     code.Emit(Command::AssignN, {kVarPicture, logic.PicNumber});
@@ -96,7 +93,7 @@ void EmitNewRoomBlock(CodeWriter& code, const RoomDescription& room, bool allowE
   EmitFirstRoomBlock(code, room, allowEmpty);
   EmitEgoPositioning(code, room.EgoPositions);
 
-  if (IsSet(logic.DrawEgoInitially)) {
+  if (IsOn(logic.DrawEgoInitially)) {
     code.Emit(Command::Draw, {kObjectEgo});
   }
   code.Emit(Command::ShowPic);
@@ -111,7 +108,7 @@ void EmitEdgeBlocks(CodeWriter& code, const EdgeControls& edges, bool allowEmpty
   for (const Edge edge : kEdges) {
     const bool hasRoom = edges.GotoRoom[edge] != kNone;
     const bool hasMessage = !edges.EdgeMessage[edge].empty();
-    const bool emptyWanted = IsSet(edges.IncludeEmptyCode[edge]) && allowEmpty;
+    const bool emptyWanted = IsOn(edges.IncludeEmptyCode[edge]) && allowEmpty;
     if (!hasRoom && !hasMessage && !emptyWanted) {
       continue;
     }
@@ -155,7 +152,7 @@ void EmitInputBlock(CodeWriter& code, const EntryLookControls& entryLook, bool a
 
 std::size_t EmitLogicCode(ByteImage& image, const RoomDescription& room,
                           const GeneratorOptions& options, MessageCounter& messages) {
-  const bool allowEmpty = IsSet(options.AllowEmptyCodeBlocks);
+  const bool allowEmpty = IsOn(options.AllowEmptyCodeBlocks);
   CodeWriter code(image);
   EmitNewRoomBlock(code, room, allowEmpty, messages);
   EmitEdgeBlocks(code, room.Edges, allowEmpty, messages);

@@ -39,7 +39,6 @@ class CodeWriter {
   // The code's length once every level has ended: the running length of the outermost level.
   std::size_t Finish() const;
 
-  std::size_t Depth() const { return stack_.Depth(); }
 
  private:
   ByteImage& image_;

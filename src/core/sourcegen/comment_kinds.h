@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/flags.h"
 #include "model/generator_options.h"
 
 namespace quillet {
@@ -13,8 +14,8 @@ struct CommentKinds {
 };
 
 inline CommentKinds CommentKindsFrom(const GeneratorOptions& options) {
-  return {options.GenerateBasicComments == 1, options.GenerateVerboseComments == 1,
-          options.GenerateTODOComments == 1, options.GenerateWarningComments == 1};
+  return {IsOn(options.GenerateBasicComments), IsOn(options.GenerateVerboseComments),
+          IsOn(options.GenerateTODOComments), IsOn(options.GenerateWarningComments)};
 }
 
 }  // namespace quillet

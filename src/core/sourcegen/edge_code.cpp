@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/flags.h"
+#include "sourcegen/command_text.h"
+
 namespace quillet {
 
 namespace {
@@ -29,7 +32,7 @@ void AppendEdgeCode(SourceText& out, Edge edge, int level, const EdgeControls& e
   const std::int32_t gotoRoom = edges.GotoRoom[index];
   const std::string_view message = edges.EdgeMessage[index].view();
   const bool hasRoom = gotoRoom != kNone;
-  if (!hasRoom && message.empty() && edges.IncludeEmptyCode[index] == 0) {
+  if (!hasRoom && message.empty() && !IsOn(edges.IncludeEmptyCode[index])) {
     return;
   }
   const EdgeInfo& info = kEdgeInfo[index];
@@ -51,7 +54,7 @@ void AppendEdgeCode(SourceText& out, Edge edge, int level, const EdgeControls& e
     if (comments.Verbose) {
       out.AppendOneLineComment("print message for " + word + " edge", inner);
     }
-    out.AppendLine(inner, {"print(\"", message, "\");"});
+    out.AppendLine(inner, CommandText(Command::Print, {Quoted(message)}));
     if (!hasRoom) {
       if (comments.Verbose) {
         out.AppendOneLineComment("stop ego motion so message doesn't keep printing forever", inner);
@@ -65,7 +68,7 @@ void AppendEdgeCode(SourceText& out, Edge edge, int level, const EdgeControls& e
     if (comments.Verbose) {
       out.AppendOneLineComment("when ego touches " + word + " edge, go to room " + room, inner);
     }
-    out.AppendLine(inner, {"new.room(", room, ");"});
+    out.AppendLine(inner, CommandText(Command::NewRoom, {room}));
   }
   out.AppendLine(level, "}");
   out.AppendEmptyLine();

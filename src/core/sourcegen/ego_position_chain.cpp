@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "model/flags.h"
+#include "sourcegen/command_text.h"
+
 namespace quillet {
 
 namespace {
@@ -11,8 +14,8 @@ constexpr int kChainLevel = 1;
 
 void AppendPosition(SourceText& out, int level, const DefineNameTable& names, std::int32_t x,
                     std::int32_t y) {
-  out.AppendLine(level, {"position(", names.ObjectName(kObjectEgo), ", ", std::to_string(x), ", ",
-                         std::to_string(y), ");"});
+  out.AppendLine(level, CommandText(Command::Position, {names.ObjectName(kObjectEgo),
+                                                        std::to_string(x), std::to_string(y)}));
 }
 
 void AppendFirstRoomEntry(SourceText& out, const FirstRoomControls& setup,
@@ -31,17 +34,17 @@ void AppendFirstRoomEntry(SourceText& out, const FirstRoomControls& setup,
     }
     AppendPosition(out, inner, names, setup.StartX, setup.StartY);
   }
-  if (setup.StatusLineOn == 1) {
+  if (IsOn(setup.StatusLineOn)) {
     if (comments.Verbose) {
       out.AppendOneLineComment("turn on the status bar", inner);
     }
-    out.AppendLine(inner, "status.line.on();");
+    out.AppendLine(inner, CommandText(Command::StatusLineOn));
   }
-  if (setup.AcceptInput == 1) {
+  if (IsOn(setup.AcceptInput)) {
     if (comments.Verbose) {
       out.AppendOneLineComment("allow the player to enter input", inner);
     }
-    out.AppendLine(inner, "accept.input();");
+    out.AppendLine(inner, CommandText(Command::AcceptInput));
   }
   if (comments.Todo) {
     out.AppendOneLineComment("TODO: add one-time game initialization here", inner);
@@ -67,7 +70,7 @@ void AppendFromRoomEntry(SourceText& out, int level, const EgoPositionItem& item
 
 void AppendEgoPositionChain(SourceText& out, const RoomDescription& room,
                             const CommentKinds& comments, const DefineNameTable& names) {
-  const bool firstRoom = room.Logic.FirstRoom == 1;
+  const bool firstRoom = IsOn(room.Logic.FirstRoom);
   const std::int32_t itemCount = room.EgoPositions.GetCount();
   const std::optional<EgoPositionItem> anyOther = room.EgoPositions.GetAnyOther();
   const int entryCount = (firstRoom ? 1 : 0) + itemCount + (anyOther ? 1 : 0);
@@ -90,6 +93,9 @@ void AppendEgoPositionChain(SourceText& out, const RoomDescription& room,
     }
   }
   for (std::int32_t i = 0; i < itemCount; ++i) {
+    if (out.PastLimit()) {
+      return;
+    }
     AppendFromRoomEntry(out, level, room.EgoPositions.GetAt(i), comments, names);
     --unfinished;
     if (unfinished > 0) {
@@ -107,7 +113,7 @@ void AppendEgoPositionChain(SourceText& out, const RoomDescription& room,
     }
     AppendPosition(out, level, names, anyOther->PosX, anyOther->PosY);
   }
-  while (level > kChainLevel) {
+  while (level > kChainLevel && !out.PastLimit()) {
     --level;
     out.AppendLine(level, "}");
   }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "model/exceptions.h"
+#include "model/flags.h"
+#include "sourcegen/command_text.h"
 #include "sourcegen/comment_kinds.h"
 #include "sourcegen/edge_code.h"
 #include "sourcegen/ego_position_chain.h"
@@ -26,7 +28,7 @@ void AppendHeader(SourceText& out, const LogicDescription& logic) {
 void AppendPicture(SourceText& out, const LogicDescription& logic, const CommentKinds& comments,
                    const DefineNameTable& names) {
   std::string picture;
-  if (logic.UseRoomNoForPic == 1) {
+  if (IsOn(logic.UseRoomNoForPic)) {
     picture = names.VariableName(kVarRoomNo);
   } else {
     // The picture number goes through this variable; AGI reserves no name for it, so it is
@@ -41,15 +43,15 @@ void AppendPicture(SourceText& out, const LogicDescription& logic, const Comment
   if (comments.Verbose) {
     out.AppendOneLineComment("load the picture resource for this room", 1);
   }
-  out.AppendLine(1, {"load.pic(", picture, ");"});
+  out.AppendLine(1, CommandText(Command::LoadPic, {picture}));
   if (comments.Verbose) {
     out.AppendOneLineComment("draw the picture resource for this room to memory", 1);
   }
-  out.AppendLine(1, {"draw.pic(", picture, ");"});
+  out.AppendLine(1, CommandText(Command::DrawPic, {picture}));
   if (comments.Verbose) {
     out.AppendOneLineComment("done with the picture resource for this room - discard it", 1);
   }
-  out.AppendLine(1, {"discard.pic(", picture, ");"});
+  out.AppendLine(1, CommandText(Command::DiscardPic, {picture}));
   out.AppendEmptyLine();
 }
 
@@ -60,17 +62,17 @@ void AppendHorizon(SourceText& out, const LogicDescription& logic, const Comment
   if (comments.Verbose) {
     out.AppendOneLineComment("set the horizon value for this room", 1);
   }
-  out.AppendLine(1, {"set.horizon(", std::to_string(logic.HorizonY), ");"});
+  out.AppendLine(1, CommandText(Command::SetHorizon, {std::to_string(logic.HorizonY)}));
   out.AppendEmptyLine();
 }
 
 void AppendEgoDrawing(SourceText& out, const LogicDescription& logic, const CommentKinds& comments,
                       const DefineNameTable& names) {
-  if (logic.DrawEgoInitially == 1) {
+  if (IsOn(logic.DrawEgoInitially)) {
     if (comments.Verbose) {
       out.AppendOneLineComment("draw ego on the screen", 1);
     }
-    out.AppendLine(1, {"draw(", names.ObjectName(kObjectEgo), ");"});
+    out.AppendLine(1, CommandText(Command::Draw, {names.ObjectName(kObjectEgo)}));
   } else if (comments.Warning) {
     out.AppendOneLineComment("NOTE: you have chosen not to draw ego during", 1);
     // Indented to stand under the text that follows "NOTE: " above.
@@ -97,7 +99,7 @@ void AppendFirstCycleBlock(SourceText& out, const RoomDescription& room,
   if (comments.Verbose) {
     out.AppendOneLineComment("draw the visual screen in memory to the actual computer screen", 1);
   }
-  out.AppendLine(1, "show.pic();");
+  out.AppendLine(1, CommandText(Command::ShowPic));
   out.AppendEmptyLine();
   const std::string_view entryMessage = room.EntryLook.EntryMessage.view();
   if (!entryMessage.empty()) {
@@ -108,7 +110,7 @@ void AppendFirstCycleBlock(SourceText& out, const RoomDescription& room,
       out.AppendOneLineComment("NOTE: entry message is printed every time player enters the room",
                                1);
     }
-    out.AppendLine(1, {"print(\"", entryMessage, "\");"});
+    out.AppendLine(1, CommandText(Command::Print, {Quoted(entryMessage)}));
   }
   out.AppendLine(0, "}");
   out.AppendEmptyLine();
@@ -126,11 +128,11 @@ void AppendInputParsingBlock(SourceText& out, const EntryLookControls& entryLook
   const std::string_view lookMessage = entryLook.LookMessage.view();
   if (!lookMessage.empty()) {
     // The word is written as it is; the interpreter finds its word group in WORDS.TOK.
-    out.AppendCondition(1, "if (said(\"look\"))");
+    out.AppendCondition(1, {"if (", TestText(Test::Said, {Quoted("look")}), ")"});
     if (comments.Verbose) {
       out.AppendOneLineComment("user entered \"look\", so print the look message", 2);
     }
-    out.AppendLine(2, {"print(\"", lookMessage, "\");"});
+    out.AppendLine(2, CommandText(Command::Print, {Quoted(lookMessage)}));
     out.AppendLine(1, "}");
     out.AppendEmptyLine();
   }
@@ -142,14 +144,15 @@ void AppendInputParsingBlock(SourceText& out, const EntryLookControls& entryLook
   out.AppendEmptyLine();
 }
 
-std::string BuildWithNames(const RoomDescription& room, const GeneratorOptions& options,
-                           const DefineNameTable& names) {
+LogicSource BuildWithNames(const RoomDescription& room, const GeneratorOptions& options,
+                           const DefineNameTable& names, std::size_t limit) {
   const CommentKinds comments = CommentKindsFrom(options);
   SourceText out(options);
-  if (options.GenerateHeader == 1) {
+  out.SetLimit(limit);
+  if (IsOn(options.GenerateHeader)) {
     AppendHeader(out, room.Logic);
   }
-  if (options.UseDefineNames == 1) {
+  if (IsOn(options.UseDefineNames)) {
     // The names are defined in the game's own defines file; it is not written here.
     out.AppendLine(0, "#include \"defines.txt\"");
     out.AppendEmptyLine();
@@ -162,24 +165,37 @@ std::string BuildWithNames(const RoomDescription& room, const GeneratorOptions& 
   if (comments.Warning) {
     out.AppendOneLineComment("NOTE: the return command is required by AGI", 0);
   }
-  out.AppendLine(0, "return();");
-  return std::move(out).Release();
+  out.AppendLine(0, CommandText(Command::Return));
+  if (out.PastLimit()) {
+    return LogicSource{{}, kLogicSourceTooLargeText};
+  }
+  return LogicSource{std::move(out).Release(), {}};
+}
+
+LogicSource Build(const RoomDescription& room, const GeneratorOptions& options,
+                  const DefineNameTable& names, std::size_t limit) {
+  try {
+    if (IsOn(options.UseDefineNames)) {
+      return BuildWithNames(room, options, names, limit);
+    }
+    return BuildWithNames(room, options, MakePlainDefineNameTable(), limit);
+  } catch (const std::bad_alloc&) {
+    throw CMallocFailedException();
+  } catch (const std::length_error&) {
+    throw CMallocFailedException();
+  }
 }
 
 }  // namespace
 
 std::string BuildLogicSource(const RoomDescription& room, const GeneratorOptions& options,
                              const DefineNameTable& names) {
-  try {
-    if (options.UseDefineNames == 1) {
-      return BuildWithNames(room, options, names);
-    }
-    return BuildWithNames(room, options, MakePlainDefineNameTable());
-  } catch (const std::bad_alloc&) {
-    throw CMallocFailedException();
-  } catch (const std::length_error&) {
-    throw CMallocFailedException();
-  }
+  return Build(room, options, names, std::string::npos).Text;
+}
+
+LogicSource BuildBoundedLogicSource(const RoomDescription& room, const GeneratorOptions& options,
+                                    const DefineNameTable& names) {
+  return Build(room, options, names, kMaxLogicSourceBytes);
 }
 
 }  // namespace quillet

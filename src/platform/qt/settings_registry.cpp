@@ -8,20 +8,28 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "platform/files.h"
+#include "platform/qt/ini_text.h"
 
 namespace quillet::platform {
 
 // The application's file while its key level is open.
 struct OpenSettingsFile {
   RegistryKey Key;  // the application's level
-  QString Path;     // the file, with a link followed to its target
+  QString Path;     // the file
   bool Writable = false;
   QVariantMap Values;   // what the file held when it was opened
   QVariantMap Pending;  // written since, not yet in the file
@@ -70,56 +78,68 @@ QString OrganisationFolder(const QString& organisation) {
   return StoreFolder() + u'/' + organisation;
 }
 
-// The file QSettings(NativeFormat, UserScope, organisation, application) uses. A link is followed
-// to its target, so that replacing the file keeps the link.
+// The file QSettings(NativeFormat, UserScope, organisation, application) uses. When it is a link
+// to a regular file, reading follows it and the atomic writer replaces the target, keeping the
+// link.
 QString ApplicationFile(const QString& organisation, const QString& application) {
-  const QString path =
-      OrganisationFolder(organisation) + u'/' + application + QStringLiteral(".conf");
-  const QFileInfo info(path);
-  return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+  return OrganisationFolder(organisation) + u'/' + application + QStringLiteral(".conf");
 }
-
-// The bytes of a file; none when nothing readable is there (absent, a folder, no permission).
-std::optional<QByteArray> ReadFileBytes(const QString& path) {
-  std::string bytes;
-  if (!FileExists(PathBytes(path)) || !ReadWholeFile(PathBytes(path), bytes)) {
-    return std::nullopt;
-  }
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-// A scratch file under a fresh name. QSettings parses only files, and it remembers what it parsed
-// per file name for the rest of the process, trusting size and modification time to tell a
-// change; the settings file is replaced behind its back, possibly within the same millisecond and
-// at the same size, so QSettings never sees the settings file itself.
-class ScratchFile {
- public:
-  bool IsValid() const { return folder_.isValid(); }
-  QString Path() const { return folder_.filePath(QStringLiteral("settings.ini")); }
-
- private:
-  QTemporaryDir folder_;
-};
 
 struct IniContents {
   QVariantMap Values;
-  bool Damaged = false;  // parts of the text could not be parsed
+  bool Damaged = false;  // parts of the text could not be parsed, or the file is too large
+};
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
 };
 
 // What INI text holds, as QSettings reads it; none when the text could not be handed over.
+// QSettings parses only named files, and it remembers what it parsed per file name for the rest
+// of the process, trusting size and modification time to tell a change; the settings file is
+// replaced behind its back, possibly within the same second and at the same size. So QSettings
+// reads the text from an anonymous in-memory file whose modification time is a count of the
+// parses so far, which no earlier parse had: nothing is left on any disk, and its cache holds
+// one entry per descriptor number instead of one per parse.
 std::optional<IniContents> ParseIni(const QByteArray& text) {
-  const ScratchFile scratch;
-  if (!scratch.IsValid()) {
+  const FileDescriptor memory(::memfd_create("quillet-settings", MFD_CLOEXEC));
+  if (memory.Get() < 0) {
     return std::nullopt;
   }
-  QFile file(scratch.Path());
-  // The explicit flush is the write that can fail; close() would swallow its error.
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+  qsizetype written = 0;
+  while (written < text.size()) {
+    const ssize_t wrote = ::write(memory.Get(), text.constData() + written,
+                                  static_cast<std::size_t>(text.size() - written));
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
+    if (wrote <= 0) {
+      return std::nullopt;
+    }
+    written += wrote;
+  }
+  static std::int64_t parses = 0;
+  ++parses;
+  const timespec times[2] = {{static_cast<time_t>(parses), 0}, {static_cast<time_t>(parses), 0}};
+  if (::futimens(memory.Get(), times) != 0) {
     return std::nullopt;
   }
-  file.close();
 
-  const QSettings settings(scratch.Path(), QSettings::IniFormat);
+  const QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(memory.Get()),
+                           QSettings::IniFormat);
   IniContents contents;
   for (const QString& key : settings.allKeys()) {
     contents.Values.insert(key, settings.value(key));
@@ -128,34 +148,18 @@ std::optional<IniContents> ParseIni(const QByteArray& text) {
   return contents;
 }
 
-// The INI text of the values, as QSettings writes it. QSettings does not notice when the last part
-// of its file fails to reach the disk (a full disk, a file size limit): it reports success and
-// keeps the cut file. So the text is read back, and only text that parses to exactly the values
-// is used; none otherwise.
-std::optional<QByteArray> SerializeIni(const QVariantMap& values) {
-  const ScratchFile scratch;
-  if (!scratch.IsValid()) {
-    return std::nullopt;
+// What a settings file holds; none when it cannot be read (not a regular file, no permission).
+// A regular file past the limit is damaged, like one that does not parse.
+std::optional<IniContents> ReadSettingsFile(const QString& path) {
+  const std::string name = PathBytes(path);
+  std::string bytes;
+  if (!ReadRegularFile(name, kMaxSettingsFileBytes, bytes)) {
+    std::error_code error;
+    const bool tooLarge = FileExists(name) &&
+                          std::filesystem::file_size(name, error) > kMaxSettingsFileBytes && !error;
+    return tooLarge ? std::optional<IniContents>(IniContents{{}, true}) : std::nullopt;
   }
-  {
-    QSettings settings(scratch.Path(), QSettings::IniFormat);
-    for (auto value = values.cbegin(); value != values.cend(); ++value) {
-      settings.setValue(value.key(), value.value());
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-      return std::nullopt;
-    }
-  }
-  const std::optional<QByteArray> text = ReadFileBytes(scratch.Path());
-  if (!text) {
-    return std::nullopt;
-  }
-  const std::optional<IniContents> reread = ParseIni(*text);
-  if (!reread || reread->Damaged || reread->Values != values) {
-    return std::nullopt;
-  }
-  return text;
+  return ParseIni(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 enum class Access { Read, Write };
@@ -183,11 +187,7 @@ std::unique_ptr<OpenSettingsFile> OpenApplicationFile(const RegistryKey& key,
       return file;
     }
   }
-  const std::optional<QByteArray> bytes = ReadFileBytes(file->Path);
-  if (!bytes) {
-    return nullptr;
-  }
-  const std::optional<IniContents> contents = ParseIni(*bytes);
+  const std::optional<IniContents> contents = ReadSettingsFile(file->Path);
   if (!contents) {
     return nullptr;
   }
@@ -208,8 +208,7 @@ bool CommitFile(const OpenSettingsFile& file) {
   }
   QVariantMap values;
   if (PathExists(PathBytes(file.Path))) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(file.Path);
-    const std::optional<IniContents> contents = bytes ? ParseIni(*bytes) : std::nullopt;
+    const std::optional<IniContents> contents = ReadSettingsFile(file.Path);
     if (!contents) {
       return false;
     }
@@ -220,8 +219,7 @@ bool CommitFile(const OpenSettingsFile& file) {
   for (auto value = file.Pending.cbegin(); value != file.Pending.cend(); ++value) {
     values.insert(value.key(), value.value());
   }
-  const std::optional<QByteArray> text = SerializeIni(values);
-  return text && WriteFileAtomically(PathBytes(file.Path), View(*text));
+  return WriteFileAtomically(PathBytes(file.Path), qt::IniText(values)).Ok();
 }
 
 bool BelongsTo(const OpenSettingsFile& file, const RegistryKey& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/registry.h"
@@ -7,6 +8,11 @@
 namespace quillet::platform {
 
 struct OpenSettingsFile;
+
+// The largest settings file that is read. The values Quillet keeps take well under 4 KiB; a file
+// past the limit is no settings file Quillet wrote, and is treated as damaged (its values load as
+// absent and the next save replaces it) rather than read until memory runs out.
+inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 // The per-user settings store in the files QSettings keeps on Linux (its native format there is
 // INI), wherever QSettings::setPath or $XDG_CONFIG_HOME puts them. The key levels map onto them:
@@ -17,8 +23,9 @@ struct OpenSettingsFile;
 //   "Version2.0"         a group in that file (deeper levels are groups inside groups)
 //
 // Opening for reading finds only what exists, so a first run fails at the first missing level;
-// creating makes the folders and accepts a file that is not there yet. Values written below the
-// application's file are kept until that level is closed, which replaces the file whole.
+// creating makes the folders and accepts a file that is not there yet. The file is read only when
+// it is a regular file (a link to one is followed) of at most kMaxSettingsFileBytes. Values written
+// below the application's file are kept until that level is closed, which replaces the file whole.
 class QtSettingsRegistry : public Registry {
  public:
   QtSettingsRegistry();

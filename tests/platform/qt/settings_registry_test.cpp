@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <iterator>
 
@@ -27,6 +29,7 @@
 namespace quillet {
 namespace {
 
+using platform::kMaxSettingsFileBytes;
 using platform::QtSettingsRegistry;
 using platform::RegistryKey;
 using testing::RecordingMessageBoxes;
@@ -54,18 +57,18 @@ struct Settings {
   }
 
   void SaveAll(platform::Registry& registry, RecordingMessageBoxes& boxes) {
-    SavePersistentData(registry, boxes, Table);
-    SavePersistentData(registry, boxes, Options);
-    SavePersistentData(registry, boxes, LookWordGroup);
-    SavePersistentData(registry, boxes, LastGamePath);
+    SaveDefineNames(registry, boxes, Table);
+    SaveGeneratorOptions(registry, boxes, Options);
+    SaveLookWordGroup(registry, boxes, LookWordGroup);
+    SaveLastGamePath(registry, boxes, LastGamePath);
   }
 
   // The four loads in start-up order, each on its own; how many failed.
   int LoadAll(platform::Registry& registry) {
-    const bool loaded[] = {TryLoadPersistentData(registry, Table),
-                           TryLoadPersistentData(registry, Options),
-                           TryLoadPersistentData(registry, LookWordGroup),
-                           TryLoadPersistentData(registry, LastGamePath)};
+    const bool loaded[] = {TryLoad(LoadDefineNames, registry, Table),
+                           TryLoad(LoadGeneratorOptions, registry, Options),
+                           TryLoad(LoadLookWordGroup, registry, LookWordGroup),
+                           TryLoad(LoadLastGamePath, registry, LastGamePath)};
     return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
   }
 
@@ -171,18 +174,18 @@ TEST_F(QtSettingsRegistryTest, TextsKeepTheirBytesUpToThePathLimit) {
     RecordingMessageBoxes boxes;
     {
       QtSettingsRegistry registry;
-      SavePersistentData(registry, boxes, path);
+      SaveLastGamePath(registry, boxes, path);
     }
     std::string loaded = "before";
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, loaded);
+    LoadLastGamePath(registry, loaded);
     EXPECT_EQ(loaded, path.substr(0, 260));
   }
 
   WriteSettingsFile("[Version2.0]\nLastGamePath=" + std::string(261, 'q') + "\n");
   std::string loaded = "before";
   QtSettingsRegistry registry;
-  LoadPersistentData(registry, loaded);
+  LoadLastGamePath(registry, loaded);
   EXPECT_EQ(loaded, "") << "a saved path longer than a path can be is treated as absent";
 }
 
@@ -281,8 +284,8 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
   RecordingMessageBoxes boxes;
   {
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, std::string(200, 'p'));
-    SavePersistentData(registry, boxes, std::int32_t{61});
+    SaveLastGamePath(registry, boxes, std::string(200, 'p'));
+    SaveLookWordGroup(registry, boxes, std::int32_t{61});
   }
   const std::string before = testing::ReadFileBytes(SettingsFile());
 
@@ -292,7 +295,7 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
     // Room for the old file, not for the new one with the options in it.
     const FileSizeLimit limit(before.size() + 40);
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, options);
+    SaveGeneratorOptions(registry, boxes, options);
   }
 
   const Box closeFailure = {"Error closing QUILLET key", "TRACE"};
@@ -335,6 +338,114 @@ TEST_F(QtSettingsRegistryTest, ASaveKeepsWhatAnotherProgramWroteMeanwhile) {
   EXPECT_NE(text.find("Kept=1"), std::string::npos) << text;
   EXPECT_NE(text.find("WrittenMeanwhile=yes"), std::string::npos) << text;
   EXPECT_NE(text.find("LookWordGroup=5"), std::string::npos) << text;
+}
+
+// QSettings remembers a file it parsed and trusts its size and time to tell a change; a file
+// replaced by one of the same size and time is still read anew.
+TEST_F(QtSettingsRegistryTest, AFileReplacedAtTheSameSizeAndTimeIsReadAnew) {
+  WriteSettingsFile("[Version2.0]\nLookWordGroup=11\n");
+  struct stat first {};
+  ASSERT_EQ(::stat(SettingsFile().c_str(), &first), 0);
+  std::int32_t lookWordGroup = 0;
+  {
+    QtSettingsRegistry registry;
+    LoadLookWordGroup(registry, lookWordGroup);
+  }
+  EXPECT_EQ(lookWordGroup, 11);
+
+  WriteSettingsFile("[Version2.0]\nLookWordGroup=22\n");
+  const timespec times[2] = {first.st_atim, first.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, SettingsFile().c_str(), times, 0), 0);
+  QtSettingsRegistry registry;
+  LoadLookWordGroup(registry, lookWordGroup);
+  EXPECT_EQ(lookWordGroup, 22);
+}
+
+// Only a regular file of a sane size is read: a file past the limit is damaged (the notice, then
+// replaced by the next save), a FIFO is refused at once instead of waiting for a writer, and a
+// link to a regular file is followed both ways, the link staying a link.
+TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
+  const std::string values = "[Version2.0]\nLookWordGroup=33\n";
+  const std::string padding = "[Padding]\nText=" + std::string(kMaxSettingsFileBytes, 'p') + "\n";
+  WriteSettingsFile(values + padding.substr(0, kMaxSettingsFileBytes - values.size()));
+  {
+    Settings loaded;
+    QtSettingsRegistry registry;
+    EXPECT_EQ(loaded.LoadAll(registry), 0) << "a file of exactly the limit is read";
+    EXPECT_EQ(loaded.LookWordGroup, 33);
+  }
+
+  WriteSettingsFile(values + padding.substr(0, kMaxSettingsFileBytes + 1 - values.size()));
+  {
+    Settings loaded;
+    QtSettingsRegistry registry;
+    EXPECT_EQ(loaded.LoadAll(registry), 4) << "one byte more is damaged";
+    loaded.ExpectDefaults();
+  }
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    SaveLookWordGroup(registry, boxes, std::int32_t{44});
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_LT(testing::ReadFileBytes(SettingsFile()).size(), 100u);
+
+  std::filesystem::remove(SettingsFile());
+  ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0600), 0);
+  {
+    Settings loaded;
+    QtSettingsRegistry registry;
+    EXPECT_EQ(loaded.LoadAll(registry), 4);
+    Settings saved = Settings::Changed(folder_ / "___deflist.dat");
+    saved.SaveAll(registry, boxes);
+  }
+  const Box cannotCreate = {"couldn't create registry key", "registry error"};
+  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
+
+  std::filesystem::remove(SettingsFile());
+  const std::string target = folder_ / "dotfiles-QUILLET.conf";
+  testing::WriteFileBytes(target, values);
+  std::filesystem::create_symlink(target, SettingsFile());
+  std::int32_t lookWordGroup = 0;
+  {
+    QtSettingsRegistry registry;
+    LoadLookWordGroup(registry, lookWordGroup);
+    SaveLookWordGroup(registry, boxes, std::int32_t{55});
+  }
+  EXPECT_EQ(lookWordGroup, 33);
+  EXPECT_TRUE(std::filesystem::is_symlink(SettingsFile()));
+  EXPECT_NE(testing::ReadFileBytes(target).find("LookWordGroup=55"), std::string::npos);
+}
+
+// The store puts nothing into the temporary folder, so a killed run leaves nothing there: it works
+// when no temporary folder can be used at all.
+TEST_F(QtSettingsRegistryTest, LoadsAndSavesNeedNoTemporaryFolder) {
+  testing::WriteFileBytes(folder_ / "plain", "not a folder");
+  const char* previous = std::getenv("TMPDIR");
+  const std::string kept = previous != nullptr ? previous : "";
+  ::setenv("TMPDIR", (folder_ / "plain/tmp").c_str(), 1);
+
+  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    saved.SaveAll(registry, boxes);
+  }
+  Settings loaded;
+  int failures = 0;
+  {
+    QtSettingsRegistry registry;
+    failures = loaded.LoadAll(registry);
+  }
+  if (previous != nullptr) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(loaded.Options, saved.Options);
+  EXPECT_EQ(loaded.LastGamePath, saved.LastGamePath);
 }
 
 }  // namespace
