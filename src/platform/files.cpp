@@ -36,6 +36,10 @@ FileResult CreateFolder(const std::string& path) {
   return FileResult::Success();
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  return ::rmdir(path.c_str()) == 0;
+}
+
 std::string CurrentDirectory() {
   std::error_code error;
   fs::path current = fs::current_path(error);

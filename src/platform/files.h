@@ -47,6 +47,8 @@ bool PathExists(const std::string& path);    // anything exists there, a danglin
 
 // Creates one folder (its parent must exist); fails when it cannot be created or already exists.
 FileResult CreateFolder(const std::string& path);
+// Removes a folder that is empty (one this program made and then did not use); false otherwise.
+bool RemoveEmptyFolder(const std::string& path);
 
 // The process's current directory, or empty when it cannot be told.
 std::string CurrentDirectory();

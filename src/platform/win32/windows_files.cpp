@@ -156,6 +156,10 @@ FileResult CreateFolder(const std::string& path) {
   return FileResult::Success();
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  return !path.empty() && ::RemoveDirectoryW(WideFromWindows1252(path).c_str()) != 0;
+}
+
 std::string CurrentDirectory() {
   const DWORD needed = ::GetCurrentDirectoryW(0, nullptr);
   if (needed == 0) {
