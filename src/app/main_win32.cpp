@@ -1,7 +1,7 @@
 // The Windows program entry: the Win32 backend of the platform layer, the saved settings in the
 // registry, and the main window, which the program lives exactly as long as. The command line is
 // ignored.
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 
 #include <memory>
 

@@ -41,16 +41,10 @@ trap 'exit 1' HUP INT TERM
 command -v xdotool >/dev/null || give_up "xdotool is not installed (scripts/install-deps installs it)"
 wine_session_start "$QUILLET_WINE_TEMPLATE" || give_up "no Wine session"
 
-# Without a window manager Wine would wait for one each time a window hides: its windows are
-# left unmanaged instead, and take the keyboard focus straight from xdotool.
-timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
-  give_up "could not set up Wine's X11 driver"
-
-# The prefix's desktop folder pointed into the home that made the prefix: it becomes a folder of
-# this session, holding the game folder (without its src folder, which Generate creates).
+# The game folder on the desktop, the folder browser's root (without its src folder, which
+# Generate creates).
 user_folder=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public | head -n 1)
-[ -n "$user_folder" ] || give_up "the prefix has no user folder"
-rm -rf "$user_folder/Desktop"
+[ -d "$user_folder/Desktop" ] || give_up "the prefix has no desktop folder"
 mkdir -p "$user_folder/Desktop/forestgame"
 game="$user_folder/Desktop/forestgame"
 game_dos="C:\\users\\$(basename "$user_folder")\\Desktop\\forestgame\\"

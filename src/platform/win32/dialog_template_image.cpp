@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/control_rules.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 
@@ -156,12 +156,12 @@ DialogTemplateImage::DialogTemplateImage(const DialogTemplate& dialog) {
   Word(static_cast<WORD>(dialog.Height));
   Word(0);  // no menu
   Word(0);  // the dialog class
-  Text(ToWide(dialog.Caption));
+  Text(WideFromWindows1252(dialog.Caption));
   // DS_SETFONT: the point size, weight, italic and character set, then the face name.
   Word(static_cast<WORD>(dialog.FontPointSize));
   Word(FW_NORMAL);
   Word(MAKEWORD(FALSE, DEFAULT_CHARSET));
-  Text(ToWide(dialog.FontName));
+  Text(WideFromWindows1252(dialog.FontName));
 
   for (const ControlTemplate& control : dialog.Controls) {
     AlignToDoubleWord();
@@ -184,7 +184,7 @@ DialogTemplateImage::DialogTemplateImage(const DialogTemplate& dialog) {
       Word(kOrdinalMarker);
       Word(static_cast<WORD>(IconNumber(control.Text)));
     } else {
-      Text(ToWide(control.Text));
+      Text(WideFromWindows1252(control.Text));
     }
     Word(0);  // no creation data
   }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kFileNameChars = 32768;
 
 ChosenPath FromWide(const wchar_t* path) {
-  std::optional<std::string> bytes = ToWindows1252(path);
+  std::optional<std::string> bytes = Windows1252FromWide(path);
   if (!bytes) {
     return {std::nullopt, true};
   }
@@ -25,9 +25,10 @@ ChosenPath FromWide(const wchar_t* path) {
 
 // "Room files (*.toml)", "*.toml", "All files (*.*)", "*.*", each ended by a zero, and one more.
 std::wstring FilterOf(const FileKind& kind) {
-  std::wstring filter = ToWide(kind.Description) + L" (" + ToWide(kind.Pattern) + L")";
+  std::wstring filter =
+      WideFromWindows1252(kind.Description) + L" (" + WideFromWindows1252(kind.Pattern) + L")";
   filter.push_back(L'\0');
-  filter += ToWide(kind.Pattern);
+  filter += WideFromWindows1252(kind.Pattern);
   filter.push_back(L'\0');
   filter += L"All files (*.*)";
   filter.push_back(L'\0');
@@ -46,12 +47,12 @@ bool IsFolder(const std::wstring& path) {
 ChosenPath ChooseFileName(HWND owner, FileChoice choice, std::string_view title,
                           const FileKind& kind, std::string_view startPath) {
   const bool saving = choice == FileChoice::Save;
-  const std::wstring wideTitle = ToWide(title);
+  const std::wstring wideTitle = WideFromWindows1252(title);
   const std::wstring filter = FilterOf(kind);
-  const std::wstring extension = ToWide(kind.Extension);
+  const std::wstring extension = WideFromWindows1252(kind.Extension);
   std::vector<wchar_t> name(kFileNameChars, L'\0');
   std::wstring folder;
-  const std::wstring start = ToWide(startPath);
+  const std::wstring start = WideFromWindows1252(startPath);
   if (!start.empty()) {
     if (IsFolder(start)) {
       folder = start;
@@ -86,7 +87,7 @@ ChosenPath ChooseFileName(HWND owner, FileChoice choice, std::string_view title,
 }
 
 ChosenPath ChooseFolder(HWND owner, std::string_view title) {
-  const std::wstring wideTitle = ToWide(title);
+  const std::wstring wideTitle = WideFromWindows1252(title);
   wchar_t displayName[MAX_PATH] = {};
   BROWSEINFOW browse{};
   browse.hwndOwner = owner;

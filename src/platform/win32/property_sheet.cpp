@@ -11,7 +11,7 @@
 #include "platform/win32/guarded_call.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_window.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 
@@ -116,7 +116,7 @@ int RunPropertySheet(HINSTANCE instance, std::string_view caption,
     sheetPages.push_back(sheetPage);
   }
 
-  const std::wstring title = ToWide(caption);
+  const std::wstring title = WideFromWindows1252(caption);
   PROPSHEETHEADERW header{};
   header.dwSize = sizeof(header);
   header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/exceptions.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 
@@ -50,7 +50,7 @@ Win32Clipboard::~Win32Clipboard() {
 }
 
 void Win32Clipboard::PutText(std::string_view text) {
-  const std::wstring wide = ToWide(text);
+  const std::wstring wide = WideFromWindows1252(text);
   HGLOBAL bytes = GlobalCopy(text.data(), text.size(), sizeof(char));
   HGLOBAL characters =
       bytes == nullptr ? nullptr

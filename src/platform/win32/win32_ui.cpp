@@ -10,7 +10,7 @@
 #include "platform/win32/file_chooser.h"
 #include "platform/win32/property_sheet.h"
 #include "platform/win32/win32_window.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 
@@ -120,7 +120,8 @@ MessageAnswer Win32Ui::ShowMessage(Window* owner, std::string_view text, std::st
   // A box without an owner still keeps the program's windows from taking input meanwhile, so that
   // no command can start while a report of the last one is open.
   const UINT modality = ownerHandle == nullptr ? MB_TASKMODAL : MB_APPLMODAL;
-  const int pressed = MessageBoxW(ownerHandle, ToWide(text).c_str(), ToWide(caption).c_str(),
+  const int pressed = MessageBoxW(ownerHandle, WideFromWindows1252(text).c_str(),
+                                  WideFromWindows1252(caption).c_str(),
                                   ButtonsOf(buttons) | IconOf(icon) | modality);
   return AnswerOf(pressed, buttons);
 }

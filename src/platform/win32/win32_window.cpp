@@ -5,7 +5,7 @@
 #include "platform/control_rules.h"
 #include "platform/win32/edit_input_filter.h"
 #include "platform/win32/guarded_call.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 
@@ -232,7 +232,7 @@ void Win32Window::AppendSystemMenuEntry(int command, std::string_view text,
     shown += shortcut->Shift ? "\tCtrl+Shift+" : "\tCtrl+";
     shown.push_back(shortcut->Letter);
   }
-  AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), ToWide(shown).c_str());
+  AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), WideFromWindows1252(shown).c_str());
   systemMenu_.push_back({command, shortcut});
   if (shortcut && WithShortcuts(handle_) == nullptr) {
     WindowsWithShortcuts().push_back(this);
@@ -300,7 +300,7 @@ std::string Win32Window::Text(int control, std::size_t maxChars) const {
   } else {
     text = WindowText(found.Handle);
   }
-  return ToWindows1252Lossy(text).substr(0, maxChars);
+  return Windows1252FromWideLossy(text).substr(0, maxChars);
 }
 
 void Win32Window::SetText(int control, std::string_view text) {
@@ -310,13 +310,13 @@ void Win32Window::SetText(int control, std::string_view text) {
   }
   switch (found.Template->Kind) {
     case ControlKind::Edit:
-      SetEditText(found, ToWide(text));
+      SetEditText(found, WideFromWindows1252(text));
       return;
     case ControlKind::DropDownList:
     case ControlKind::ListBox:
       return;  // their lines are their text
     default:
-      SetWindowTextW(found.Handle, ToWide(text).c_str());
+      SetWindowTextW(found.Handle, WideFromWindows1252(text).c_str());
       return;
   }
 }
@@ -442,7 +442,7 @@ int Win32Window::ListInsert(int control, int index, std::string_view text) {
     return -1;
   }
   const int selection = ListSelection(control);
-  const std::wstring line = ToWide(text);
+  const std::wstring line = WideFromWindows1252(text);
   {
     const CodeChange change(*this);
     SendMessageW(list.Handle, IsList(list) ? LB_INSERTSTRING : CB_INSERTSTRING,
@@ -489,7 +489,7 @@ std::string Win32Window::ListText(int control, int index) const {
   if (!list || index < 0 || index >= ListCount(control)) {
     return {};
   }
-  return ToWindows1252Lossy(LineText(list.Handle, IsList(list), index));
+  return Windows1252FromWideLossy(LineText(list.Handle, IsList(list), index));
 }
 
 int Win32Window::ListSelection(int control) const {
@@ -542,7 +542,7 @@ void Win32Window::SetFixedPitchFont(int control, int pointSize) {
 
 void Win32Window::SetCaption(std::string_view caption) {
   if (handle_ != nullptr) {
-    SetWindowTextW(handle_, ToWide(caption).c_str());
+    SetWindowTextW(handle_, WideFromWindows1252(caption).c_str());
   }
 }
 

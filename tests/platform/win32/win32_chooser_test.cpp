@@ -3,7 +3,7 @@
 // with a box that says so, never handed on as a path that names something else.
 #include <gtest/gtest.h>
 
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 // After windows.h, whose types they use.
 #include <commctrl.h>
 #include <shlobj.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/win32/win32_ui.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 #include "win32_test_dialogs.h"
 
 namespace quillet::testing {
@@ -114,7 +114,7 @@ class FolderBrowserTest : public ::testing::Test {
 TEST_F(FolderBrowserTest, AFolderNamedInWindows1252ComesBackAsItsBytes) {
   const std::optional<std::string> chosen = Browse(L"Caf\x00E9 forest");
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, platform::win32::ToWindows1252Lossy(desktop_) + "\\Caf\xE9 forest");
+  EXPECT_EQ(*chosen, platform::win32::Windows1252FromWideLossy(desktop_) + "\\Caf\xE9 forest");
   EXPECT_TRUE(g_boxes.empty());
 }
 

@@ -2,7 +2,7 @@
 // CF_UNICODETEXT.
 #include <gtest/gtest.h>
 
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 
 #include <string>
 

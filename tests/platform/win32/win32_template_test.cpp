@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/control_rules.h"
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 #include "resources/dialog_templates.h"
 #include "win32_test_dialogs.h"
 
@@ -114,7 +114,7 @@ TEST_P(TemplateTest, TheDialogManagerBuildsEveryControlAsTheTemplateSays) {
     }
     if (control.Kind != ControlKind::Icon && control.Kind != ControlKind::DropDownList &&
         control.Kind != ControlKind::ListBox && control.Kind != ControlKind::Edit) {
-      EXPECT_EQ(WindowTextOf(child), platform::win32::ToWide(control.Text));
+      EXPECT_EQ(WindowTextOf(child), platform::win32::WideFromWindows1252(control.Text));
     }
     // A drop-down list's height is its open list's, a list box keeps whole lines, and an icon and
     // an etched line take the size the system draws them in: their corners are the template's.
@@ -153,7 +153,7 @@ TEST_P(TemplateTest, TheDialogHasTheTemplatesSizeCaptionAndFrame) {
     EXPECT_NE(style & WS_CHILD, 0);
     return;
   }
-  EXPECT_EQ(WindowTextOf(open.Handle()), platform::win32::ToWide(dialog.Caption));
+  EXPECT_EQ(WindowTextOf(open.Handle()), platform::win32::WideFromWindows1252(dialog.Caption));
   EXPECT_EQ((style & WS_MINIMIZEBOX) != 0, (dialog.Style & platform::kMinimizeBox) != 0);
   EXPECT_EQ((style & WS_SYSMENU) != 0, (dialog.Style & platform::kSystemMenu) != 0);
 }
@@ -178,7 +178,7 @@ TEST_P(TemplateTest, EveryLabelShowsItsWholeTextInTheDialogFont) {
     HDC context = GetDC(children[i]);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(children[i], WM_GETFONT, 0, 0));
     const HGDIOBJ previous = SelectObject(context, font);
-    const std::wstring text = platform::win32::ToWide(control.Text);
+    const std::wstring text = platform::win32::WideFromWindows1252(control.Text);
     DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &needed,
               DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
     SelectObject(context, previous);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/win32/windows_1252.h"
+#include "platform/win32/windows_text.h"
 
 namespace quillet::platform::win32 {
 namespace {
@@ -13,9 +13,9 @@ TEST(Windows1252Test, EveryByteSurvivesTheRoundTrip) {
   for (int byte = 0; byte < 256; ++byte) {
     every.push_back(static_cast<char>(byte));
   }
-  const std::wstring wide = ToWide(every);
+  const std::wstring wide = WideFromWindows1252(every);
   ASSERT_EQ(wide.size(), every.size());
-  EXPECT_EQ(ToWindows1252(wide), every);
+  EXPECT_EQ(Windows1252FromWide(wide), every);
 }
 
 TEST(Windows1252Test, TheLettersAreWindows1252s) {
@@ -29,15 +29,15 @@ TEST(Windows1252Test, TheLettersAreWindows1252s) {
       {'\x81', L'\x0081'},  // unassigned in the code page: kept as the control character
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ToWide(std::string(1, c.Byte)), std::wstring(1, c.Letter));
+    EXPECT_EQ(WideFromWindows1252(std::string(1, c.Byte)), std::wstring(1, c.Letter));
     EXPECT_TRUE(HasWindows1252Byte(c.Letter));
   }
 }
 
 TEST(Windows1252Test, ALetterWithoutAByteIsRefusedOrMarked) {
   const std::wstring forest = L"\x041B\x0435\x0441 path";  // Cyrillic letters, then ASCII
-  EXPECT_FALSE(ToWindows1252(forest).has_value());
-  EXPECT_EQ(ToWindows1252Lossy(forest), "??? path");
+  EXPECT_FALSE(Windows1252FromWide(forest).has_value());
+  EXPECT_EQ(Windows1252FromWideLossy(forest), "??? path");
   EXPECT_FALSE(HasWindows1252Byte(L'\x041B'));
   EXPECT_FALSE(HasWindows1252Byte(L'\xD83C'));  // half of a pair beyond the basic plane
 }
