@@ -71,6 +71,7 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, MessageButtons button
 
 QtUi::QtUi(IconSource icons) : icons_(std::move(icons)) {
   PinDialogFonts();
+  UseDialogFontEverywhere();
 }
 
 QWidget* QtUi::WidgetOf(Window* window) {
