@@ -58,10 +58,10 @@ void LoadAll() {
   GeneratorOptions options;
   std::int32_t lookWordGroup = 0;
   std::string gamePath;
-  TryLoadPersistentData(registry, names);
-  TryLoadPersistentData(registry, options);
-  TryLoadPersistentData(registry, lookWordGroup);
-  TryLoadPersistentData(registry, gamePath);
+  TryLoad(LoadDefineNames, registry, names);
+  TryLoad(LoadGeneratorOptions, registry, options);
+  TryLoad(LoadLookWordGroup, registry, lookWordGroup);
+  TryLoad(LoadLastGamePath, registry, gamePath);
   benchmark::DoNotOptimize(gamePath.data());
 }
 

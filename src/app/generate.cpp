@@ -57,14 +57,23 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
   if (!gameFolder) {
     return;
   }
+  // Both files are made first and written together, so that a failure leaves both as they were.
+  GenerateOutputs outputs;
+  std::optional<std::string> source;
   if (options.GenerateCompiledCode != 0) {
     RunReportingFailures(ui, mainWindow,
-                         [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
+                         [&] { AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); });
   }
   if (options.GenerateSource != 0) {
     RunReportingFailures(ui, mainWindow, [&] {
-      GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
+      source = AddLogicSource(state.Room, options, state.Names, *gameFolder, ui, outputs);
     });
+  }
+  if (!outputs.Empty()) {
+    outputs.Write(ui, true);
+  }
+  if (source && options.WriteToClipboard == 1) {
+    RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
   }
 }
 

@@ -100,7 +100,12 @@ class Generator {
         }
       }
       if (wantsSource) {
-        const std::string source = BuildLogicSource(room.Room, options, room.Names);
+        const LogicSource built = BuildBoundedLogicSource(room.Room, options, room.Names);
+        if (built.Refused()) {
+          problems.push_back(room.FileName + ": " + std::string(built.Refusal));
+          continue;
+        }
+        const std::string& source = built.Text;
         if (request_.SourceOut) {
           Plan(*request_.SourceOut, source, room.FileName, problems);
         }

@@ -61,7 +61,7 @@ std::vector<std::string> LoadSavedSettings(platform::Registry& registry,
                                            const std::string& settingsFile,
                                            GeneratorOptions& options, DefineNameTable& names) {
   std::vector<std::string> warnings;
-  if (!TryLoadPersistentData(registry, options)) {
+  if (!TryLoad(LoadGeneratorOptions, registry, options)) {
     if (!settingsFile.empty() && platform::PathExists(settingsFile)) {
       std::string bytes;
       const platform::FileResult read =

@@ -157,7 +157,7 @@ std::string ListFilePathIn(std::string_view folder) {
   return path;
 }
 
-void LoadPersistentData(Registry& registry, DefineNameTable& table) {
+void LoadDefineNames(Registry& registry, DefineNameTable& table) {
   LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
     const std::optional<std::string> path =
         registry.ReadText(key, kDefineNameListValue, kMaxPathChars);
@@ -168,7 +168,7 @@ void LoadPersistentData(Registry& registry, DefineNameTable& table) {
   });
 }
 
-void LoadPersistentData(Registry& registry, GeneratorOptions& options) {
+void LoadGeneratorOptions(Registry& registry, GeneratorOptions& options) {
   LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
     for (const OptionField& field : kOptionFields) {
       if (const std::optional<std::uint32_t> stored = registry.ReadNumber(key, field.Name)) {
@@ -178,20 +178,20 @@ void LoadPersistentData(Registry& registry, GeneratorOptions& options) {
   });
 }
 
-void LoadPersistentData(Registry& registry, std::int32_t& lookWordGroup) {
+void LoadLookWordGroup(Registry& registry, std::int32_t& lookWordGroup) {
   LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
     const std::optional<std::uint32_t> stored = registry.ReadNumber(key, kLookWordGroupValue);
     lookWordGroup = stored ? static_cast<std::int32_t>(*stored) : kDefaultLookWordGroup;
   });
 }
 
-void LoadPersistentData(Registry& registry, std::string& lastGamePath) {
+void LoadLastGamePath(Registry& registry, std::string& lastGamePath) {
   LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
     lastGamePath = registry.ReadText(key, kLastGamePathValue, kMaxPathChars).value_or("");
   });
 }
 
-void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes, DefineNameTable& table) {
+void SaveDefineNames(Registry& registry, platform::MessageBoxes& boxes, DefineNameTable& table) {
   SaveToSettingsKey(registry, boxes, [&](const RegistryKey& key) {
     if (table.ListFilePath().empty() && !SetListFileInCurrentDirectory(table)) {
       Show(boxes, kListFileWriteFailure);
@@ -209,8 +209,8 @@ void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes, Defin
   });
 }
 
-void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes,
-                        const GeneratorOptions& options) {
+void SaveGeneratorOptions(Registry& registry, platform::MessageBoxes& boxes,
+                          const GeneratorOptions& options) {
   SaveToSettingsKey(registry, boxes, [&](const RegistryKey& key) {
     for (const OptionField& field : kOptionFields) {
       registry.WriteNumber(key, field.Name, static_cast<std::uint32_t>(options.*field.Field));
@@ -219,8 +219,8 @@ void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes,
   });
 }
 
-void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes,
-                        std::int32_t lookWordGroup) {
+void SaveLookWordGroup(Registry& registry, platform::MessageBoxes& boxes,
+                       std::int32_t lookWordGroup) {
   SaveToSettingsKey(registry, boxes, [&](const RegistryKey& key) {
     if (!registry.WriteNumber(key, kLookWordGroupValue,
                               static_cast<std::uint32_t>(lookWordGroup))) {
@@ -231,8 +231,8 @@ void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes,
   });
 }
 
-void SavePersistentData(Registry& registry, platform::MessageBoxes& boxes,
-                        std::string_view lastGamePath) {
+void SaveLastGamePath(Registry& registry, platform::MessageBoxes& boxes,
+                      std::string_view lastGamePath) {
   const PathText path(lastGamePath);
   SaveToSettingsKey(registry, boxes, [&](const RegistryKey& key) {
     if (!registry.WriteText(key, kLastGamePathValue, path.view())) {

@@ -17,9 +17,7 @@ class MessageBoxes;
 class Registry;
 }  // namespace platform
 
-// What one load or save call handles. Each kind has its own overload of LoadPersistentData and
-// SavePersistentData below, picked by the type of its target; the start-up and exit sequences
-// call them in this order.
+// What one load or save call handles; the start-up and exit sequences call them in this order.
 enum class PersistentDataKind : int {
   DefineNames = 0,
   Options = 1,
@@ -42,44 +40,46 @@ inline constexpr std::string_view kLastGamePathValue = "LastGamePath";
 
 // Reads the list file that "DefineNameList" names into the table's names; ListFilePath is left
 // alone. A missing value or an unreadable list file leaves the names as they were.
-void LoadPersistentData(platform::Registry& registry, DefineNameTable& table);
+void LoadDefineNames(platform::Registry& registry, DefineNameTable& table);
 // Each of the eighteen values that can be read replaces its field (flags become 0 or 1); the
 // others keep their values.
-void LoadPersistentData(platform::Registry& registry, GeneratorOptions& options);
+void LoadGeneratorOptions(platform::Registry& registry, GeneratorOptions& options);
 // The saved look word group, or 20 when there is none.
-void LoadPersistentData(platform::Registry& registry, std::int32_t& lookWordGroup);
+void LoadLookWordGroup(platform::Registry& registry, std::int32_t& lookWordGroup);
 // The saved game folder, or empty when there is none or it is longer than a path can be.
-void LoadPersistentData(platform::Registry& registry, std::string& lastGamePath);
+void LoadLastGamePath(platform::Registry& registry, std::string& lastGamePath);
 
-// One load on its own, as start-up runs each: false when the key could not be opened, and the
-// target then keeps its value.
+// One of the loads above on its own, as start-up runs each: false when the key could not be
+// opened, and the target then keeps its value.
 template <class Target>
-bool TryLoadPersistentData(platform::Registry& registry, Target& target);
+bool TryLoad(void (*load)(platform::Registry&, Target&), platform::Registry& registry,
+             Target& target);
 
 // Saves never throw: every failure is shown in its own message box (no owner, OK only) and the
 // call returns; the registry keeps whatever was written before the failure.
 
 // Records the list file's path in "DefineNameList" and writes the list file there. An empty
 // ListFilePath is first set to "___deflist.dat" in the current directory.
-void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
-                        DefineNameTable& table);
+void SaveDefineNames(platform::Registry& registry, platform::MessageBoxes& boxes,
+                     DefineNameTable& table);
 // Writes the eighteen options; a value that cannot be written is not reported.
-void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
-                        const GeneratorOptions& options);
-void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
-                        std::int32_t lookWordGroup);
+void SaveGeneratorOptions(platform::Registry& registry, platform::MessageBoxes& boxes,
+                          const GeneratorOptions& options);
+void SaveLookWordGroup(platform::Registry& registry, platform::MessageBoxes& boxes,
+                       std::int32_t lookWordGroup);
 // At most kMaxPathChars characters of the text are saved.
-void SavePersistentData(platform::Registry& registry, platform::MessageBoxes& boxes,
-                        std::string_view lastGamePath);
+void SaveLastGamePath(platform::Registry& registry, platform::MessageBoxes& boxes,
+                      std::string_view lastGamePath);
 
 // The list file's path in a folder: the folder, a separator unless it already ends with one, and
 // "___deflist.dat".
 std::string ListFilePathIn(std::string_view folder);
 
 template <class Target>
-bool TryLoadPersistentData(platform::Registry& registry, Target& target) {
+bool TryLoad(void (*load)(platform::Registry&, Target&), platform::Registry& registry,
+             Target& target) {
   try {
-    LoadPersistentData(registry, target);
+    load(registry, target);
     return true;
   } catch (const CPersistentDataLoadFailureException&) {
     return false;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
+#include "file_size_limit.h"
 #include "plain_room.h"
 #include "platform/files.h"
 #include "recording_platform.h"
@@ -48,31 +47,6 @@ RoomDescription OversizedRoom() {
   }
   return room;
 }
-
-// Makes every write past a few bytes into a regular file fail, the way a full disk does, for
-// as long as it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool Active() const { return active_; }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-  bool active_ = false;
-};
 
 TEST(CompiledLogicFile, NameIsLogicAndThreeDigits) {
   EXPECT_EQ(CompiledLogicFileName("/games/demo/", 0), "/games/demo/logic.000");

@@ -1,8 +1,10 @@
-// What Generate writes: the worked example's files byte for byte, the clipboard-only case, and
+// What Generate writes: the forest path room's files byte for byte, the clipboard-only case, and
 // the generators' failures, which the main window reports and survives.
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "main_window_fixture.h"
+#include "sourcegen/logic_source.h"
 
 namespace quillet {
 namespace {
@@ -12,8 +14,18 @@ using testing::GoldenBytes;
 using testing::MemoryClipboard;
 using testing::ReadFileBytes;
 using testing::ScriptedDialog;
+using testing::WriteFileBytes;
 
-TEST_F(MainWindowTest, TheForestPathRoomGivesTheWorkedExamplesFiles) {
+constexpr std::string_view kReplaceSourceQuestion =
+    "A source file with the specified logic number already exists in the specified game path. Do "
+    "you want to overwrite?\n\nIf you say no, you must change the logic number or game path to "
+    "generate a source file.";
+constexpr std::string_view kReplaceCompiledQuestion =
+    "A compiled file with the specified logic number already exists in the specified game path. "
+    "Do you want to overwrite?\n\nIf you say no, you must change the logic number or game path "
+    "to generate a compiled file.";
+
+TEST_F(MainWindowTest, TheForestPathRoomGivesItsGoldenFiles) {
   const std::string game = MakeGameFolder();
   DescribeForestPathDetails();
   ScriptedDialog& window = OpenWithGamePath(game);
@@ -80,22 +92,65 @@ TEST_F(MainWindowTest, AClipboardOutOfMemoryComesAfterBothFilesAreWritten) {
   EXPECT_FALSE(window.Ended());
 }
 
-TEST_F(MainWindowTest, ACompiledFileThatCannotBeWrittenStillLetsTheSourceBeWritten) {
+// Both files are written or neither: a compiled file that cannot be written keeps the source
+// file from being written too, and a box of ours says why after the generator's own.
+TEST_F(MainWindowTest, ACompiledFileThatCannotBeWrittenKeepsBothFilesAsTheyWere) {
   const std::string game = MakeGameFolder();
   std::filesystem::create_directory(game + "logic.005");  // something that is not a file
+  WriteFileBytes(game + "src/logic5.txt", "old source");
   ScriptedDialog& window = OpenWithGamePath(game);
   window.Type(kIdLogicNumber, "5");
-  ui_.ExpectMessage(
-      "A compiled file with the specified logic number already exists in the specified game "
-      "path. Do you want to overwrite?\n\nIf you say no, you must change the logic number or game "
-      "path to generate a compiled file.",
-      platform::kAnswerYes);
+  ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
   ui_.ExpectMessage("couldn't open file for compiled logic");
+  ui_.ExpectMessage("No file was written: the old files are as they were.\n" + game +
+                    "logic.005: is a folder");
 
   window.Click(kIdGenerate);
 
-  EXPECT_EQ(LastMessage().Owner, nullptr);  // the generator's own box
-  EXPECT_TRUE(platform::FileExists(game + "src/logic5.txt"));
+  EXPECT_EQ(LastMessage().Owner, nullptr);
+  EXPECT_EQ(LastMessage().Caption, "error");
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), "old source");
+  EXPECT_FALSE(window.Ended());
+}
+
+TEST_F(MainWindowTest, ASourceFileThatCannotBeWrittenKeepsTheCompiledFileAsItWas) {
+  const std::string game = MakeGameFolder();
+  WriteFileBytes(game + "logic.005", "old compiled");
+  DescribeForestPathDetails();
+  ScriptedDialog& window = OpenWithGamePath(game);
+  TypeForestPath(window);
+  ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage("could not open file for logic source");
+  ui_.ExpectMessage("No file was written: the old files are as they were.\n" + game +
+                    "src/logic5.txt: File too large");
+  {
+    // The compiled file (142 bytes) fits under the limit, the source (about 2 KB) does not.
+    testing::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Active());
+    window.Click(kIdGenerate);
+  }
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), "old compiled");
+  EXPECT_FALSE(platform::PathExists(game + "src/logic5.txt"));
+}
+
+TEST_F(MainWindowTest, ARoomWhoseSourceWouldPassTheLimitIsRefusedAndGoesNowhere) {
+  state_.Options.GenerateCompiledCode = 0;
+  state_.Options.WriteToClipboard = 1;
+  const std::string game = MakeGameFolder();
+  ScriptedDialog& window = OpenWithGamePath(game);
+  window.Type(kIdLogicNumber, "5");
+  for (std::int32_t i = 0; i < 10000; ++i) {
+    state_.Room.EgoPositions.Add({i % 256, 1, 2});
+  }
+  ui_.ExpectMessage(std::string(kLogicSourceTooLargeText));
+
+  window.Click(kIdGenerate);
+
+  EXPECT_EQ(LastMessage().Owner, nullptr);
+  EXPECT_EQ(LastMessage().Caption, "error");
+  EXPECT_FALSE(platform::PathExists(game + "src/logic5.txt"));
+  EXPECT_EQ(clipboard_.PutCount, 0);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(MainWindowDialogsTest, ThreeAddsGiveThreeLinesWithTheAnyOtherRoomRuleLast
   EXPECT_TRUE(window.IsEnabled(kIdDeleteEgoPosition));
 }
 
-TEST_F(MainWindowDialogsTest, TheForestPathEnteredThroughTheDialogsGivesTheWorkedExamplesFiles) {
+TEST_F(MainWindowDialogsTest, TheForestPathEnteredThroughTheDialogsGivesItsGoldenFiles) {
   const std::string game = MakeGameFolder();
   ScriptedDialog& window = OpenWithGamePath(game);
   TypeForestPath(window);
@@ -134,7 +134,7 @@ TEST_F(MainWindowDialogsTest, TheForestPathEnteredThroughTheDialogsGivesTheWorke
   EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
 }
 
-TEST_F(MainWindowDialogsTest, AFirstRoomSetThroughItsDialogGivesTheSecondWorkedExample) {
+TEST_F(MainWindowDialogsTest, AFirstRoomWithStartPositionSetThroughItsDialogGivesItsBareSource) {
   const std::string game = MakeGameFolder();
   ScriptedDialog& window = OpenWithGamePath(game);
   GeneratorOptions& options = state_.Options;

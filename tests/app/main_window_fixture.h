@@ -71,7 +71,7 @@ class MainWindowTest : public ::testing::Test {
     return std::filesystem::is_empty(std::filesystem::path(folder));
   }
 
-  // The fields of the first worked example that live in the room detail dialogs and the ego
+  // The fields of the forest path room that live in the room detail dialogs and the ego
   // positioning list, set straight into the state.
   void DescribeForestPathDetails() {
     state_.Room.EntryLook.EntryMessage = "You are on a forest path.";

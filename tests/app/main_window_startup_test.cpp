@@ -115,9 +115,9 @@ TEST_F(MainWindowTest, OneFailedLoadGivesTheNoticeAndTheOtherLoadsStillRun) {
   testing::RecordingMessageBoxes boxes;
   GeneratorOptions saved;
   saved.IndenterCount = 4;
-  SavePersistentData(registry, boxes, saved);
-  SavePersistentData(registry, boxes, std::int32_t{33});
-  SavePersistentData(registry, boxes, std::string_view("/games/kq/"));
+  SaveGeneratorOptions(registry, boxes, saved);
+  SaveLookWordGroup(registry, boxes, std::int32_t{33});
+  SaveLastGamePath(registry, boxes, std::string_view("/games/kq/"));
 
   MainWindow window(ui_, registry, clipboard_, state_);
   ui_.ExpectMessage(kSettingsNoticeText);
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, OneFailedLoadGivesTheNoticeAndTheOtherLoadsStillRun) {
 TEST_F(MainWindowTest, AFailedGamePathLoadLeavesTheFieldEmpty) {
   RegistryFailingOneLoad registry(4);
   testing::RecordingMessageBoxes boxes;
-  SavePersistentData(registry, boxes, std::string_view("/games/kq/"));
+  SaveLastGamePath(registry, boxes, std::string_view("/games/kq/"));
 
   MainWindow window(ui_, registry, clipboard_, state_);
   ui_.ExpectMessage(kSettingsNoticeText);

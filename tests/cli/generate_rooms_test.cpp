@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "platform/files.h"
+#include "sourcegen/logic_source.h"
 #include "temp_folder.h"
 
 namespace quillet::cli {
@@ -201,26 +201,6 @@ TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
 
 // A file size limit makes the source file's write fail after the compiled files were written to
 // their temporaries, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*handler_)(int);
-};
-
 TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
   const std::string game = folder_ / "game";
   ASSERT_TRUE(platform::CreateFolder(game));
@@ -231,7 +211,8 @@ TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
   request.Force = true;
   RunResult run;
   {
-    const FileSizeLimit limit(1024);  // the compiled files fit, the forest path's source does not
+    const testing::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Active());  // the compiled files fit, the forest path's source does not
     run = Generate(request);
   }
   EXPECT_EQ(run.status, kExitBadInput);
@@ -267,6 +248,21 @@ TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
   EXPECT_EQ(refused.status, kExitBadInput);
   EXPECT_THAT(refused.errors, HasSubstr("logic5.txt: exists and is not a file"));
   EXPECT_FALSE(platform::PathExists(real + "/logic.005"));
+}
+
+TEST_F(GenerateRoomsTest, ARoomWhoseSourceWouldPassTheLimitIsRefused) {
+  std::string text = "LogicNumber = 5\n";
+  for (int i = 0; i < 10000; ++i) {
+    text += "[[EgoPositions]]\nFromRoom = " + std::to_string(i % 256) + "\nPosX = 1\nPosY = 2\n";
+  }
+  GenerateRequest request;
+  request.RoomFiles = {Room("crowded.toml", text)};
+  request.SourceOut = folder_ / "logic5.txt";
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.errors, "quillet-gen: " + folder_ / "crowded.toml: " +
+                            std::string(kLogicSourceTooLargeText) + "\n");
+  EXPECT_FALSE(platform::PathExists(*request.SourceOut));
 }
 
 TEST_F(GenerateRoomsTest, AnOutputNameOf250BytesCanBeWritten) {

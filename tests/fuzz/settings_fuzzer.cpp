@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quillet::GeneratorOptions options;
   std::int32_t lookWordGroup = 20;
   std::string gamePath;
-  quillet::TryLoadPersistentData(registry, names);
-  quillet::TryLoadPersistentData(registry, options);
-  quillet::TryLoadPersistentData(registry, lookWordGroup);
-  quillet::TryLoadPersistentData(registry, gamePath);
+  quillet::TryLoad(LoadDefineNames, registry, names);
+  quillet::TryLoad(LoadGeneratorOptions, registry, options);
+  quillet::TryLoad(LoadLookWordGroup, registry, lookWordGroup);
+  quillet::TryLoad(LoadLastGamePath, registry, gamePath);
   if (gamePath.size() > quillet::kMaxPathChars) {
     std::abort();
   }

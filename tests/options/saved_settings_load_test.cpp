@@ -31,10 +31,10 @@ struct LoadTargets {
 
   // Runs the four loads in start-up order, each on its own; returns how many threw.
   int LoadAll(MemoryRegistry& registry) {
-    const bool loaded[] = {TryLoadPersistentData(registry, Table),
-                           TryLoadPersistentData(registry, Options),
-                           TryLoadPersistentData(registry, LookWordGroup),
-                           TryLoadPersistentData(registry, LastGamePath)};
+    const bool loaded[] = {TryLoad(LoadDefineNames, registry, Table),
+                           TryLoad(LoadGeneratorOptions, registry, Options),
+                           TryLoad(LoadLookWordGroup, registry, LookWordGroup),
+                           TryLoad(LoadLastGamePath, registry, LastGamePath)};
     return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
   }
 };
@@ -56,7 +56,7 @@ TEST(SavedSettingsLoad, TheFailureCarriesItsText) {
   MemoryRegistry registry;
   GeneratorOptions options;
   try {
-    LoadPersistentData(registry, options);
+    LoadGeneratorOptions(registry, options);
     FAIL() << "the load did not throw";
   } catch (const CPersistentDataLoadFailureException& failure) {
     EXPECT_STREQ(failure.what(), "could not load settings");
@@ -123,7 +123,7 @@ TEST(SavedSettingsLoad, FlagsLoadAsZeroOrOneAndOtherOptionsAsStored) {
   registry.SetValue(kValuesKey, "TabsOrSpaces", 0xFFFFFFFFu);
   GeneratorOptions options;
 
-  LoadPersistentData(registry, options);
+  LoadGeneratorOptions(registry, options);
 
   EXPECT_EQ(options.GenerateHeader, 1);
   EXPECT_EQ(options.WriteToFile, 0);
@@ -159,11 +159,11 @@ TEST(SavedSettingsLoad, ALastGamePathLongerThanAPathIsTreatedAsAbsent) {
   std::string path;
 
   registry.SetValue(kValuesKey, "LastGamePath", std::string(260, 'p'));
-  LoadPersistentData(registry, path);
+  LoadLastGamePath(registry, path);
   EXPECT_EQ(path, std::string(260, 'p'));
 
   registry.SetValue(kValuesKey, "LastGamePath", std::string(261, 'p'));
-  LoadPersistentData(registry, path);
+  LoadLastGamePath(registry, path);
   EXPECT_EQ(path, "");
 }
 
@@ -183,7 +183,7 @@ TEST(SavedSettingsLoad, AListFileThatCannotBeReadLeavesTheDefaultNames) {
     registry.SetValue(kValuesKey, "DefineNameList", path);
     DefineNameTable table;
 
-    EXPECT_NO_THROW(LoadPersistentData(registry, table));
+    EXPECT_NO_THROW(LoadDefineNames(registry, table));
 
     EXPECT_TRUE(table.NamesEqual(DefineNameTable()));
     EXPECT_EQ(table.ListFilePath(), "");

@@ -50,16 +50,16 @@ struct SaveSources {
   void Save(PersistentDataKind kind, MemoryRegistry& registry, RecordingMessageBoxes& boxes) {
     switch (kind) {
       case PersistentDataKind::DefineNames:
-        SavePersistentData(registry, boxes, Table);
+        SaveDefineNames(registry, boxes, Table);
         break;
       case PersistentDataKind::Options:
-        SavePersistentData(registry, boxes, Options);
+        SaveGeneratorOptions(registry, boxes, Options);
         break;
       case PersistentDataKind::LookWordGroup:
-        SavePersistentData(registry, boxes, LookWordGroup);
+        SaveLookWordGroup(registry, boxes, LookWordGroup);
         break;
       case PersistentDataKind::LastGamePath:
-        SavePersistentData(registry, boxes, LastGamePath);
+        SaveLastGamePath(registry, boxes, LastGamePath);
         break;
     }
   }
@@ -109,10 +109,10 @@ TEST(SavedSettingsSave, SavedSettingsLoadBackAsTheyWere) {
   GeneratorOptions options;
   std::int32_t lookWordGroup = 20;
   std::string lastGamePath;
-  LoadPersistentData(registry, table);
-  LoadPersistentData(registry, options);
-  LoadPersistentData(registry, lookWordGroup);
-  LoadPersistentData(registry, lastGamePath);
+  LoadDefineNames(registry, table);
+  LoadGeneratorOptions(registry, options);
+  LoadLookWordGroup(registry, lookWordGroup);
+  LoadLastGamePath(registry, lastGamePath);
 
   EXPECT_TRUE(table.NamesEqual(sources.Table));
   EXPECT_EQ(options, sources.Options);
@@ -240,7 +240,7 @@ TEST(SavedSettingsSave, AFailedDefineNameListValueWritesNoListFile) {
   registry.FailWrite.insert("DefineNameList");
   RecordingMessageBoxes boxes;
 
-  SavePersistentData(registry, boxes, sources.Table);
+  SaveDefineNames(registry, boxes, sources.Table);
 
   EXPECT_FALSE(platform::PathExists(folder / "___deflist.dat"));
 }
@@ -252,7 +252,7 @@ TEST(SavedSettingsSave, AFailedListFileLeavesTheRecordedPath) {
   MemoryRegistry registry;
   RecordingMessageBoxes boxes;
 
-  SavePersistentData(registry, boxes, sources.Table);
+  SaveDefineNames(registry, boxes, sources.Table);
 
   EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "DefineNameList")),
             folder / "missing/___deflist.dat");
@@ -265,7 +265,7 @@ TEST(SavedSettingsSave, OptionsThatCannotBeWrittenDoNotStopTheOthers) {
   registry.FailWrite = {"AllowEmptyCodeBlocks", "IndenterCount"};
   RecordingMessageBoxes boxes;
 
-  SavePersistentData(registry, boxes, sources.Options);
+  SaveGeneratorOptions(registry, boxes, sources.Options);
 
   EXPECT_EQ(registry.ValueCount(kValuesKey), 16u);
   EXPECT_NE(registry.FindValue(kValuesKey, "UnescapedQuoteResponse"), nullptr);
@@ -292,7 +292,7 @@ TEST(SavedSettingsSave, AnEmptyListFilePathBecomesTheListFileInTheCurrentDirecto
   MemoryRegistry registry;
   RecordingMessageBoxes boxes;
 
-  SavePersistentData(registry, boxes, table);
+  SaveDefineNames(registry, boxes, table);
 
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(table.ListFilePath(), expected);
@@ -309,7 +309,7 @@ TEST(SavedSettingsSave, ACurrentDirectoryTooLongForAPathSavesNoListFile) {
   MemoryRegistry registry;
   RecordingMessageBoxes boxes;
 
-  SavePersistentData(registry, boxes, table);
+  SaveDefineNames(registry, boxes, table);
 
   const Box listFileFailure = {"couldn't save define names in specified location", "save error"};
   EXPECT_EQ(ShownBoxes(boxes), std::vector<Box>{listFileFailure});
@@ -323,7 +323,7 @@ TEST(SavedSettingsSave, ALastGamePathIsSavedUpToThePathLimit) {
   MemoryRegistry registry;
   RecordingMessageBoxes boxes;
 
-  SavePersistentData(registry, boxes, std::string(300, 'p'));
+  SaveLastGamePath(registry, boxes, std::string(300, 'p'));
 
   EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "LastGamePath")),
             std::string(260, 'p'));

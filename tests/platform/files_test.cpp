@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "platform/temporary_files.h"
 #include "temp_folder.h"
 
@@ -158,18 +157,13 @@ TEST_F(FileSetFailure, ARefusedFileStopsTheSetBeforeAnythingIsWritten) {
 }
 
 TEST_F(FileSetFailure, AFileSizeLimitStopsTheSetWithTheSystemsReason) {
-  // The limit makes the kernel refuse the write, as a full disk does; without the signal ignored
-  // it would end the process instead.
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit limited = old;
-  limited.rlim_cur = 1024;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
   const std::string big(4096, 'b');
-  const FileResult result = WriteFilesAtomically(SetEndingWith(folder_ / "logic5.txt", big));
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  ::signal(SIGXFSZ, oldHandler);
+  FileResult result = FileResult::Success();
+  {
+    const testing::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Active());
+    result = WriteFilesAtomically(SetEndingWith(folder_ / "logic5.txt", big));
+  }
   EXPECT_EQ(result.Describe(), folder_ / "logic5.txt: File too large");
   ExpectNothingChanged();
 }

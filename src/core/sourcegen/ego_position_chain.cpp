@@ -93,6 +93,9 @@ void AppendEgoPositionChain(SourceText& out, const RoomDescription& room,
     }
   }
   for (std::int32_t i = 0; i < itemCount; ++i) {
+    if (out.PastLimit()) {
+      return;
+    }
     AppendFromRoomEntry(out, level, room.EgoPositions.GetAt(i), comments, names);
     --unfinished;
     if (unfinished > 0) {
@@ -110,7 +113,7 @@ void AppendEgoPositionChain(SourceText& out, const RoomDescription& room,
     }
     AppendPosition(out, level, names, anyOther->PosX, anyOther->PosY);
   }
-  while (level > kChainLevel) {
+  while (level > kChainLevel && !out.PastLimit()) {
     --level;
     out.AppendLine(level, "}");
   }

@@ -144,10 +144,11 @@ void AppendInputParsingBlock(SourceText& out, const EntryLookControls& entryLook
   out.AppendEmptyLine();
 }
 
-std::string BuildWithNames(const RoomDescription& room, const GeneratorOptions& options,
-                           const DefineNameTable& names) {
+LogicSource BuildWithNames(const RoomDescription& room, const GeneratorOptions& options,
+                           const DefineNameTable& names, std::size_t limit) {
   const CommentKinds comments = CommentKindsFrom(options);
   SourceText out(options);
+  out.SetLimit(limit);
   if (IsOn(options.GenerateHeader)) {
     AppendHeader(out, room.Logic);
   }
@@ -165,23 +166,36 @@ std::string BuildWithNames(const RoomDescription& room, const GeneratorOptions& 
     out.AppendOneLineComment("NOTE: the return command is required by AGI", 0);
   }
   out.AppendLine(0, CommandText(Command::Return));
-  return std::move(out).Release();
+  if (out.PastLimit()) {
+    return LogicSource{{}, kLogicSourceTooLargeText};
+  }
+  return LogicSource{std::move(out).Release(), {}};
+}
+
+LogicSource Build(const RoomDescription& room, const GeneratorOptions& options,
+                  const DefineNameTable& names, std::size_t limit) {
+  try {
+    if (IsOn(options.UseDefineNames)) {
+      return BuildWithNames(room, options, names, limit);
+    }
+    return BuildWithNames(room, options, MakePlainDefineNameTable(), limit);
+  } catch (const std::bad_alloc&) {
+    throw CMallocFailedException();
+  } catch (const std::length_error&) {
+    throw CMallocFailedException();
+  }
 }
 
 }  // namespace
 
 std::string BuildLogicSource(const RoomDescription& room, const GeneratorOptions& options,
                              const DefineNameTable& names) {
-  try {
-    if (IsOn(options.UseDefineNames)) {
-      return BuildWithNames(room, options, names);
-    }
-    return BuildWithNames(room, options, MakePlainDefineNameTable());
-  } catch (const std::bad_alloc&) {
-    throw CMallocFailedException();
-  } catch (const std::length_error&) {
-    throw CMallocFailedException();
-  }
+  return Build(room, options, names, std::string::npos).Text;
+}
+
+LogicSource BuildBoundedLogicSource(const RoomDescription& room, const GeneratorOptions& options,
+                                    const DefineNameTable& names) {
+  return Build(room, options, names, kMaxLogicSourceBytes);
 }
 
 }  // namespace quillet

@@ -71,6 +71,10 @@ class SourceText {
   void Append(std::string_view text) { text_.append(text); }
 
   const std::string& Text() const { return text_; }
+  // A text that has grown past this many bytes is past its limit; the parts that can grow without
+  // bound (the ego position chain) stop adding to it then. No limit unless one is set.
+  void SetLimit(std::size_t bytes) { limit_ = bytes; }
+  bool PastLimit() const { return text_.size() > limit_; }
   std::string Release() && { return std::move(text_); }
 
  private:
@@ -83,6 +87,7 @@ class SourceText {
   std::int32_t headerCommentStyle_;
   std::string indentUnit_;
   std::string text_;
+  std::size_t limit_ = std::string::npos;
 };
 
 }  // namespace quillet

@@ -1,5 +1,5 @@
 // The forest path room typed into the real window and its real dialogs on a first run: Generate
-// writes the worked example's two files byte for byte, and Esc saves the settings where they were
+// writes the forest path room's two files byte for byte, and Esc saves the settings where they were
 // sent.
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ QStringList ListLines(QWidget& window, int control) {
   return lines;
 }
 
-TEST_F(QtProgramTest, TheForestPathTypedIntoTheRealWindowWritesTheWorkedExamplesFiles) {
+TEST_F(QtProgramTest, TheForestPathTypedIntoTheRealWindowWritesItsGoldenFiles) {
   const std::string game = folder_ / "game";
   std::filesystem::create_directories(game + "/src");
   const std::string source = game + "/src/logic5.txt";

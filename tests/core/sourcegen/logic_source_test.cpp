@@ -22,7 +22,7 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-RoomDescription WorkedExample2Room() {
+RoomDescription FirstRoomWithStartPosition() {
   RoomDescription room;
   room.Logic.LogicNumber = 1;
   room.Logic.UseRoomNoForPic = 1;
@@ -43,7 +43,7 @@ TEST(LogicSourceTest, GoldenForestPathWithDefaultOptions) {
 TEST(LogicSourceTest, GoldenFirstRoomBare) {
   GeneratorOptions options = BareOptions();
   options.CurlyBraceStyle = kBraceOnSameLine;
-  EXPECT_EQ(BuildLogicSource(WorkedExample2Room(), options, DefineNameTable{}),
+  EXPECT_EQ(BuildLogicSource(FirstRoomWithStartPosition(), options, DefineNameTable{}),
             GoldenBytes("source/first_room_start_position_bare.txt"));
 }
 
@@ -272,6 +272,34 @@ TEST(LogicSourceTest, VeryDeepChainIsNotCutShort) {
   EXPECT_GT(text.size(), 4 * kSourceTextInitialReserve);
   EXPECT_EQ(CheckBraceStructure(text), "");
   EXPECT_EQ(text.substr(text.size() - 13), "\r\nreturn();\r\n");
+}
+
+// One rule for every room a game can have, at the widest indentation with every comment: the
+// largest source a real room needs, and it is made.
+TEST(LogicSourceTest, EveryPreviousRoomAtTheWidestIndentationFitsTheLimit) {
+  RoomDescription room = ForestPathRoom();
+  room.EgoPositions.RemoveAll();
+  for (std::int32_t from = 0; from < 256; ++from) {
+    room.EgoPositions.Add({from, 255, 255});
+  }
+  GeneratorOptions options;
+  options.IndenterCount = 31;
+  const LogicSource source = BuildBoundedLogicSource(room, options, DefineNameTable{});
+  ASSERT_FALSE(source.Refused());
+  EXPECT_EQ(source.Text, BuildLogicSource(room, options, DefineNameTable{}));
+  EXPECT_LT(source.Text.size(), kMaxLogicSourceBytes / 2);
+}
+
+// Ten thousand entries would make some 800 MB of text: refused, and built only as far as the limit.
+TEST(LogicSourceTest, ASourceTextPastTheLimitIsRefused) {
+  RoomDescription room = ForestPathRoom();
+  for (std::int32_t i = 0; i < 10000; ++i) {
+    room.EgoPositions.Add({i % 256, 1, 2});
+  }
+  const LogicSource source = BuildBoundedLogicSource(room, GeneratorOptions(), DefineNameTable{});
+  EXPECT_TRUE(source.Refused());
+  EXPECT_EQ(source.Refusal, kLogicSourceTooLargeText);
+  EXPECT_TRUE(source.Text.empty());
 }
 
 }  // namespace

@@ -57,18 +57,18 @@ struct Settings {
   }
 
   void SaveAll(platform::Registry& registry, RecordingMessageBoxes& boxes) {
-    SavePersistentData(registry, boxes, Table);
-    SavePersistentData(registry, boxes, Options);
-    SavePersistentData(registry, boxes, LookWordGroup);
-    SavePersistentData(registry, boxes, LastGamePath);
+    SaveDefineNames(registry, boxes, Table);
+    SaveGeneratorOptions(registry, boxes, Options);
+    SaveLookWordGroup(registry, boxes, LookWordGroup);
+    SaveLastGamePath(registry, boxes, LastGamePath);
   }
 
   // The four loads in start-up order, each on its own; how many failed.
   int LoadAll(platform::Registry& registry) {
-    const bool loaded[] = {TryLoadPersistentData(registry, Table),
-                           TryLoadPersistentData(registry, Options),
-                           TryLoadPersistentData(registry, LookWordGroup),
-                           TryLoadPersistentData(registry, LastGamePath)};
+    const bool loaded[] = {TryLoad(LoadDefineNames, registry, Table),
+                           TryLoad(LoadGeneratorOptions, registry, Options),
+                           TryLoad(LoadLookWordGroup, registry, LookWordGroup),
+                           TryLoad(LoadLastGamePath, registry, LastGamePath)};
     return static_cast<int>(std::count(std::begin(loaded), std::end(loaded), false));
   }
 
@@ -174,18 +174,18 @@ TEST_F(QtSettingsRegistryTest, TextsKeepTheirBytesUpToThePathLimit) {
     RecordingMessageBoxes boxes;
     {
       QtSettingsRegistry registry;
-      SavePersistentData(registry, boxes, path);
+      SaveLastGamePath(registry, boxes, path);
     }
     std::string loaded = "before";
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, loaded);
+    LoadLastGamePath(registry, loaded);
     EXPECT_EQ(loaded, path.substr(0, 260));
   }
 
   WriteSettingsFile("[Version2.0]\nLastGamePath=" + std::string(261, 'q') + "\n");
   std::string loaded = "before";
   QtSettingsRegistry registry;
-  LoadPersistentData(registry, loaded);
+  LoadLastGamePath(registry, loaded);
   EXPECT_EQ(loaded, "") << "a saved path longer than a path can be is treated as absent";
 }
 
@@ -284,8 +284,8 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
   RecordingMessageBoxes boxes;
   {
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, std::string(200, 'p'));
-    SavePersistentData(registry, boxes, std::int32_t{61});
+    SaveLastGamePath(registry, boxes, std::string(200, 'p'));
+    SaveLookWordGroup(registry, boxes, std::int32_t{61});
   }
   const std::string before = testing::ReadFileBytes(SettingsFile());
 
@@ -295,7 +295,7 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
     // Room for the old file, not for the new one with the options in it.
     const FileSizeLimit limit(before.size() + 40);
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, options);
+    SaveGeneratorOptions(registry, boxes, options);
   }
 
   const Box closeFailure = {"Error closing QUILLET key", "TRACE"};
@@ -349,7 +349,7 @@ TEST_F(QtSettingsRegistryTest, AFileReplacedAtTheSameSizeAndTimeIsReadAnew) {
   std::int32_t lookWordGroup = 0;
   {
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, lookWordGroup);
+    LoadLookWordGroup(registry, lookWordGroup);
   }
   EXPECT_EQ(lookWordGroup, 11);
 
@@ -357,7 +357,7 @@ TEST_F(QtSettingsRegistryTest, AFileReplacedAtTheSameSizeAndTimeIsReadAnew) {
   const timespec times[2] = {first.st_atim, first.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, SettingsFile().c_str(), times, 0), 0);
   QtSettingsRegistry registry;
-  LoadPersistentData(registry, lookWordGroup);
+  LoadLookWordGroup(registry, lookWordGroup);
   EXPECT_EQ(lookWordGroup, 22);
 }
 
@@ -385,7 +385,7 @@ TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
   RecordingMessageBoxes boxes;
   {
     QtSettingsRegistry registry;
-    SavePersistentData(registry, boxes, std::int32_t{44});
+    SaveLookWordGroup(registry, boxes, std::int32_t{44});
   }
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_LT(testing::ReadFileBytes(SettingsFile()).size(), 100u);
@@ -409,8 +409,8 @@ TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
   std::int32_t lookWordGroup = 0;
   {
     QtSettingsRegistry registry;
-    LoadPersistentData(registry, lookWordGroup);
-    SavePersistentData(registry, boxes, std::int32_t{55});
+    LoadLookWordGroup(registry, lookWordGroup);
+    SaveLookWordGroup(registry, boxes, std::int32_t{55});
   }
   EXPECT_EQ(lookWordGroup, 33);
   EXPECT_TRUE(std::filesystem::is_symlink(SettingsFile()));
