@@ -429,6 +429,12 @@ int Win32Window::Focused() const {
   return Find(id) ? id : kNoControl;
 }
 
+void Win32Window::SelectAllText(int control) {
+  if (const Found edit = FindOfKind(control, {ControlKind::Edit})) {
+    SendMessageW(edit.Handle, EM_SETSEL, 0, -1);
+  }
+}
+
 int Win32Window::ListInsert(int control, int index, std::string_view text) {
   const Found list = FindOfKind(control, {ControlKind::ListBox, ControlKind::DropDownList});
   if (!list) {

@@ -43,6 +43,7 @@ class Win32Window : public Window {
   bool IsEnabled(int control) const override;
   void Focus(int control) override;
   int Focused() const override;
+  void SelectAllText(int control) override;
   int ListInsert(int control, int index, std::string_view text) override;
   void ListDelete(int control, int index) override;
   void ListReset(int control) override;

@@ -171,6 +171,18 @@ TEST(EditTextTest, TextCrossesAsWindows1252BytesBothWays) {
   EXPECT_EQ(open.Window().Text(kIdLogicTitle, 4), "Caf\xE9");
 }
 
+TEST(EditTextTest, TypingReplacesTheSelectedText) {
+  RecordingBehaviour behaviour;
+  OpenDialog open(DialogTemplateById(kMainDialog), behaviour);
+  ASSERT_NE(open.Handle(), nullptr);
+  open.Window().SetText(kIdHorizon, "167");
+  open.Window().SelectAllText(kIdHorizon);
+  Type(open.Control(kIdHorizon), L"40");
+  EXPECT_EQ(open.Window().Text(kIdHorizon, 3), "40");
+  Type(open.Control(kIdHorizon), L"1");
+  EXPECT_EQ(open.Window().Text(kIdHorizon, 3), "401") << "typing ended the selection";
+}
+
 TEST(EditTextTest, LimitsBindTypingAndCodeAndCutSilently) {
   RecordingBehaviour behaviour;
   OpenDialog open(DialogTemplateById(kMainDialog), behaviour);
