@@ -67,6 +67,18 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, MessageButtons button
   }
 }
 
+// What the user chose in a file chooser that was shown: none for Cancel or an empty choice.
+std::optional<std::string> RunChooser(QFileDialog& chooser) {
+  if (chooser.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  const QStringList chosen = chooser.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) {
+    return std::nullopt;
+  }
+  return PathFromQt(chosen.first());
+}
+
 }  // namespace
 
 QtUi::QtUi(IconSource icons) : icons_(std::move(icons)) {
@@ -114,14 +126,7 @@ std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view
   QFileDialog chooser(WidgetOf(owner), ToQt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
-  if (chooser.exec() != QDialog::Accepted) {
-    return std::nullopt;
-  }
-  const QStringList chosen = chooser.selectedFiles();
-  if (chosen.isEmpty() || chosen.first().isEmpty()) {
-    return std::nullopt;
-  }
-  return PathFromQt(chosen.first());
+  return RunChooser(chooser);
 }
 
 std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
@@ -145,14 +150,7 @@ std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
       }
     }
   }
-  if (chooser.exec() != QDialog::Accepted) {
-    return std::nullopt;
-  }
-  const QStringList chosen = chooser.selectedFiles();
-  if (chosen.isEmpty() || chosen.first().isEmpty()) {
-    return std::nullopt;
-  }
-  return PathFromQt(chosen.first());
+  return RunChooser(chooser);
 }
 
 Size QtUi::ScreenSize() const {
