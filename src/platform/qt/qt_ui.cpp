@@ -67,9 +67,20 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, MessageButtons button
   }
 }
 
-// What the user chose in a file chooser that was shown: none for Cancel or an empty choice.
-std::optional<std::string> RunChooser(QFileDialog& chooser) {
-  if (chooser.exec() != QDialog::Accepted) {
+// When a modal window closes, its owner is the active window again, so that the focus the owner's
+// behaviour gives next (a field at fault) takes effect at once, with or without a window manager
+// to hand the activation back.
+void ReactivateOwner(Window* owner) {
+  if (QWidget* widget = QtUi::WidgetOf(owner)) {
+    widget->activateWindow();
+  }
+}
+
+// What the user chose in a file chooser: none for Cancel or an empty choice.
+std::optional<std::string> RunChooser(QFileDialog& chooser, Window* owner) {
+  const int answer = chooser.exec();
+  ReactivateOwner(owner);
+  if (answer != QDialog::Accepted) {
     return std::nullopt;
   }
   const QStringList chosen = chooser.selectedFiles();
@@ -83,6 +94,7 @@ std::optional<std::string> RunChooser(QFileDialog& chooser) {
 
 QtUi::QtUi(IconSource icons) : icons_(std::move(icons)) {
   PinDialogFonts();
+  UseDialogFontEverywhere();
 }
 
 QWidget* QtUi::WidgetOf(Window* window) {
@@ -106,27 +118,38 @@ MessageAnswer QtUi::ShowMessage(Window* owner, std::string_view text, std::strin
   }
   box.setDefaultButton(first);
   box.exec();
+  ReactivateOwner(owner);
   return AnswerOf(box.standardButton(box.clickedButton()), buttons);
 }
 
 int QtUi::RunModal(const DialogTemplate& dialog, DialogBehaviour& behaviour, Window* owner) {
-  TemplateDialog window(dialog, behaviour, WidgetOf(owner), icons_);
-  window.Window().SetOwner(owner == nullptr ? nullptr : &owner->TopLevel());
-  return window.Run();
+  int result = 0;
+  {
+    TemplateDialog window(dialog, behaviour, WidgetOf(owner), icons_);
+    window.Window().SetOwner(owner == nullptr ? nullptr : &owner->TopLevel());
+    result = window.Run();
+  }
+  ReactivateOwner(owner);
+  return result;
 }
 
 int QtUi::RunPropertySheet(std::string_view caption, std::span<const PropertyPage> pages,
                            Window* owner) {
-  PropertySheetDialog sheet(caption, pages, WidgetOf(owner),
-                            owner == nullptr ? nullptr : &owner->TopLevel(), icons_);
-  return sheet.Run();
+  int result = 0;
+  {
+    PropertySheetDialog sheet(caption, pages, WidgetOf(owner),
+                              owner == nullptr ? nullptr : &owner->TopLevel(), icons_);
+    result = sheet.Run();
+  }
+  ReactivateOwner(owner);
+  return result;
 }
 
 std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view title) {
   QFileDialog chooser(WidgetOf(owner), ToQt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
-  return RunChooser(chooser);
+  return RunChooser(chooser, owner);
 }
 
 std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
@@ -150,7 +173,7 @@ std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
       }
     }
   }
-  return RunChooser(chooser);
+  return RunChooser(chooser, owner);
 }
 
 Size QtUi::ScreenSize() const {
