@@ -62,7 +62,8 @@ class MainWindowTest : public ::testing::Test {
       path += "/" + std::string(kSegmentChars, 'd');
       std::filesystem::create_directory(path);
     }
-    path += "/" + std::string(length - path.size() - 2, 'g') + "/";
+    const std::size_t lastSegment = length - path.size() - 2;
+    path.append("/").append(lastSegment, 'g').append("/");
     EXPECT_EQ(path.size(), length);
     return path;
   }
