@@ -41,18 +41,23 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       registry_(registry),
       clipboard_(clipboard),
       state_(state),
-      egoPositions_(ui, state.Room.EgoPositions) {}
+      egoPositions_(ui, state.Room.EgoPositions),
+      roomFiles_(ui, state) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
+  roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
     // On a first run every load fails, since nothing was ever saved: one notice says it all.
     ShowMainWindowMessage(ui_, window, kSettingsNoticeText, kSettingsNoticeCaption);
   }
   SetUpControls(window);
+  if (startRoom_) {
+    ReportingFailures(window, [&] { roomFiles_.Open(window, *startRoom_); });
+  }
 }
 
 bool MainWindow::LoadSettings(Window& window) {
@@ -93,19 +98,26 @@ void MainWindow::SetUpControls(Window& window) {
 void MainWindow::OnSystemCommand(Window& window, int command) {
   if ((command & kSystemCommandMask) == kAboutSystemCommand) {
     ShowAboutBox(ui_, window);
+    return;
   }
+  ReportingFailures(window, [&] { roomFiles_.OnSystemCommand(window, command); });
 }
 
-void MainWindow::OnCommand(Window& window, int control, Notification notification) {
-  // Nothing may leave a handler: the ego position list can run out of memory while it grows, and
-  // the window must survive that too.
+// Nothing may leave a handler: the ego position list can run out of memory while it grows, and
+// the window must survive that too.
+template <class Command>
+void MainWindow::ReportingFailures(Window& window, Command command) {
   try {
-    DispatchCommand(window, control, notification);
+    command();
   } catch (const CTextException& failure) {
     ShowMainWindowMessage(ui_, window, failure.what(), kCommandFailureCaption);
   } catch (const std::bad_alloc&) {
     ShowMainWindowMessage(ui_, window, CMallocFailedException().what(), kCommandFailureCaption);
   }
+}
+
+void MainWindow::OnCommand(Window& window, int control, Notification notification) {
+  ReportingFailures(window, [&] { DispatchCommand(window, control, notification); });
 }
 
 void MainWindow::DispatchCommand(Window& window, int control, Notification notification) {
@@ -135,10 +147,17 @@ void MainWindow::OnGenerate(Window& window) {
 }
 
 // Settings are saved here and nowhere else. Each save reports its own failures and the exit goes
-// on regardless.
+// on regardless. A room file's changes are asked about first; its own options and define names
+// stay in the file and are not made the settings.
 void MainWindow::OnExit(Window& window) {
-  SaveDefineNames(registry_, ui_, state_.Names);
-  SaveGeneratorOptions(registry_, ui_, state_.Options);
+  if (!roomFiles_.ConfirmLeavingRoom(window)) {
+    return;
+  }
+  DefineNameTable names = state_.Names;  // with the list file's path
+  names.CopyNamesFrom(roomFiles_.SettingsNames());
+  SaveDefineNames(registry_, ui_, names);
+  state_.Names.SetListFilePath(names.ListFilePath());
+  SaveGeneratorOptions(registry_, ui_, roomFiles_.SettingsOptions());
   SaveLookWordGroup(registry_, ui_, state_.Room.EntryLook.LookWordGroup);
   const std::string gamePath = window.Text(kIdGamePath, kMaxPathChars);
   SaveLastGamePath(registry_, ui_, std::string_view(gamePath));
@@ -153,15 +172,11 @@ void MainWindow::OnLogicNumberUpdated(Window& window) {
 }
 
 void MainWindow::OnUseRoomNoForPic(Window& window) {
-  const bool useRoomNo = window.Checked(kIdUseRoomNoForPic);
-  window.Enable(kIdPicNumber, !useRoomNo);
-  if (useRoomNo) {
-    window.SetText(kIdPicNumber, window.Text(kIdLogicNumber, kNumberFieldChars));
-  }
+  FollowUseRoomNoForPic(window);
 }
 
 void MainWindow::OnFirstRoom(Window& window) {
-  window.Enable(kIdFirstRoomControls, window.Checked(kIdFirstRoom));
+  FollowFirstRoom(window);
 }
 
 void MainWindow::OnEntryAndLooking(Window& window) {
@@ -180,15 +195,7 @@ void MainWindow::OnAdvanced(Window& window) {
   if (EditEdgeControls(ui_, window, edges, state_.Options) != kDialogOk) {
     return;
   }
-  for (const Edge edge : kEdges) {
-    const int field = kGotoRoomFields[edge];
-    if (edges.IncludeEmptyCode[edge] != 0) {
-      window.SetText(field, "");
-      window.Enable(field, false);
-    } else {
-      window.Enable(field, true);
-    }
-  }
+  FollowEmptyCodeEdges(window, edges);
 }
 
 void MainWindow::OnOptions(Window& window) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/app_state.h"
 #include "app/ego_positioning.h"
+#include "app/room_file_commands.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_behaviour.h"
 #include "platform/registry.h"
@@ -21,8 +24,9 @@ inline constexpr std::string_view kSettingsNoticeText =
 // settings into the state and sets the controls up; its commands edit the room description through
 // the room detail dialogs, the ego positioning commands and the options sheet, and Generate writes
 // the room's logic; Exit (also Esc and the close box) saves the settings and ends the window with
-// 2. It owns every dialog and message box it opens. It holds nothing of its own between commands:
-// everything lives in the state, the settings store and the window's controls.
+// 2, after asking about a room file's unsaved changes. It owns every dialog and message box it
+// opens. It holds nothing of its own between commands: everything lives in the state, the settings
+// store and the window's controls.
 class MainWindow : public platform::DialogBehaviour {
  public:
   MainWindow(platform::Ui& ui, platform::Registry& registry, platform::Clipboard& clipboard,
@@ -31,8 +35,12 @@ class MainWindow : public platform::DialogBehaviour {
   void OnInit(platform::Window& window) override;
   void OnCommand(platform::Window& window, int control,
                  platform::Notification notification) override;
-  // The system menu's "&About the Quillet" opens the About box.
+  // The system menu's "&About the Quillet" opens the About box; its room file entries (also
+  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room.
   void OnSystemCommand(platform::Window& window, int command) override;
+
+  // A room file to open once the start-up is done (the program's argument).
+  void OpenAtStart(std::string path) { startRoom_ = std::move(path); }
 
  private:
   // Start-up.
@@ -58,12 +66,16 @@ class MainWindow : public platform::DialogBehaviour {
   void OnEgoListDoubleClicked(platform::Window& window);
 
   void DispatchCommand(platform::Window& window, int control, platform::Notification notification);
+  template <class Command>
+  void ReportingFailures(platform::Window& window, Command command);
 
   platform::Ui& ui_;
   platform::Registry& registry_;
   platform::Clipboard& clipboard_;
   AppState& state_;
   EgoPositionCommands egoPositions_;
+  RoomFileCommands roomFiles_;
+  std::optional<std::string> startRoom_;
 };
 
 }  // namespace quillet

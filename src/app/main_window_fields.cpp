@@ -15,4 +15,29 @@ void ReadGotoRooms(const platform::Window& window, EdgeControls& edges) {
   }
 }
 
+void FollowUseRoomNoForPic(platform::Window& window) {
+  const bool useRoomNo = window.Checked(resources::kIdUseRoomNoForPic);
+  window.Enable(resources::kIdPicNumber, !useRoomNo);
+  if (useRoomNo) {
+    window.SetText(resources::kIdPicNumber,
+                   window.Text(resources::kIdLogicNumber, kNumberFieldChars));
+  }
+}
+
+void FollowFirstRoom(platform::Window& window) {
+  window.Enable(resources::kIdFirstRoomControls, window.Checked(resources::kIdFirstRoom));
+}
+
+void FollowEmptyCodeEdges(platform::Window& window, const EdgeControls& edges) {
+  for (const Edge edge : kEdges) {
+    const int field = kGotoRoomFields[edge];
+    if (edges.IncludeEmptyCode[edge] != 0) {
+      window.SetText(field, "");
+      window.Enable(field, false);
+    } else {
+      window.Enable(field, true);
+    }
+  }
+}
+
 }  // namespace quillet

@@ -26,4 +26,12 @@ std::int32_t ReadMainNumberField(const platform::Window& window, int field);
 // is read by the leading-digits rule.
 void ReadGotoRooms(const platform::Window& window, EdgeControls& edges);
 
+// The controls that follow others, brought in line with them: the Pic number field is enabled
+// exactly while "Use room_no for pic" is unchecked and shows the logic number while it is
+// checked; "First room controls..." is enabled exactly while "First room" is checked; an edge
+// given empty code has its goto-room field emptied and disabled, the others are enabled.
+void FollowUseRoomNoForPic(platform::Window& window);
+void FollowFirstRoom(platform::Window& window);
+void FollowEmptyCodeEdges(platform::Window& window, const EdgeControls& edges);
+
 }  // namespace quillet

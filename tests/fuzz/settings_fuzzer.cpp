@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quillet::GeneratorOptions options;
   std::int32_t lookWordGroup = 20;
   std::string gamePath;
-  quillet::TryLoad(LoadDefineNames, registry, names);
-  quillet::TryLoad(LoadGeneratorOptions, registry, options);
-  quillet::TryLoad(LoadLookWordGroup, registry, lookWordGroup);
-  quillet::TryLoad(LoadLastGamePath, registry, gamePath);
+  quillet::TryLoad(quillet::LoadDefineNames, registry, names);
+  quillet::TryLoad(quillet::LoadGeneratorOptions, registry, options);
+  quillet::TryLoad(quillet::LoadLookWordGroup, registry, lookWordGroup);
+  quillet::TryLoad(quillet::LoadLastGamePath, registry, gamePath);
   if (gamePath.size() > quillet::kMaxPathChars) {
     std::abort();
   }

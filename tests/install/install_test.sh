@@ -17,6 +17,7 @@ expect() {
 expect bin/quillet
 expect bin/quillet-gen
 expect share/applications/quillet.desktop
+expect share/mime/packages/quillet-room.xml
 expect share/man/man1/quillet.1
 expect share/man/man1/quillet-gen.1
 for size in 16 32 48 64 128 256; do
@@ -24,6 +25,9 @@ for size in 16 32 48 64 128 256; do
 done
 [ -x "$prefix/bin/quillet-gen" ] && "$prefix/bin/quillet-gen" --help >/dev/null ||
   { echo "FAIL: the installed quillet-gen does not run"; failures=$((failures + 1)); }
-grep -q '^Exec=quillet$' "$prefix/share/applications/quillet.desktop" ||
-  { echo "FAIL: the desktop entry does not start quillet"; failures=$((failures + 1)); }
+grep -q '^Exec=quillet %f$' "$prefix/share/applications/quillet.desktop" ||
+  { echo "FAIL: the desktop entry does not start quillet with the file it is given"; failures=$((failures + 1)); }
+grep -q '^MimeType=application/x-quillet-room;$' "$prefix/share/applications/quillet.desktop" &&
+  grep -q 'glob pattern="\*\.room\.toml"' "$prefix/share/mime/packages/quillet-room.xml" ||
+  { echo "FAIL: room files are not registered by their own name pattern"; failures=$((failures + 1)); }
 exit $((failures > 0))
