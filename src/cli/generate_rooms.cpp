@@ -1,7 +1,5 @@
 #include "cli/generate_rooms.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <map>
 #include <ostream>
@@ -143,7 +141,7 @@ class Generator {
     const platform::FileResult written = platform::WriteFilesAtomically(files);
     if (!written) {
       if (createdSourceFolder) {
-        ::rmdir(sourceFolder_.c_str());  // left as it was: not there
+        platform::RemoveEmptyFolder(sourceFolder_);  // left as it was: not there
       }
       problems.push_back(written.Describe() + "; nothing was written");
       return Report(problems);

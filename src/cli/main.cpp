@@ -1,16 +1,13 @@
 // quillet-gen: the rooms of room files, written by the same generators as the window's Generate.
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <iostream>
+#include <memory>
 
 #include "cli/generate_rooms.h"
 #include "cli/saved_settings_use.h"
-#include "platform/qt/settings_location.h"
-#include "platform/qt/settings_registry.h"
+#include "platform/process_start.h"
+#include "platform/user_registry.h"
 #include "roomfile/nearest_name.h"
 
 namespace {
@@ -18,9 +15,10 @@ namespace {
 using quillet::cli::GenerateRequest;
 
 void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
-  quillet::platform::QtSettingsRegistry registry;
+  const std::unique_ptr<quillet::platform::Registry> registry =
+      quillet::platform::OpenUserRegistry();
   for (const std::string& warning : quillet::cli::LoadSavedSettings(
-           registry, quillet::platform::SavedSettingsFilePath(), options, names)) {
+           *registry, quillet::platform::UserSettingsFilePath(), options, names)) {
     std::cerr << "quillet-gen: warning: " << warning << '\n';
   }
 }
@@ -51,35 +49,29 @@ std::string UnknownOptions(const CLI::App& app, const std::vector<std::string>& 
   return problem;
 }
 
-// A standard stream that is closed must not be taken over by the next file opened (an output's
-// temporary file would become standard output); it gets /dev/null, and the caller hears of it.
-bool ReopenIfClosed(int fd) {
-  if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
-    return false;
-  }
-  const int null = ::open("/dev/null", O_RDWR);
-  if (null >= 0 && null != fd) {
-    ::dup2(null, fd);
-    ::close(null);
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool stdoutWasClosed = ReopenIfClosed(STDOUT_FILENO);
-  ReopenIfClosed(STDIN_FILENO);
-  ReopenIfClosed(STDERR_FILENO);
-  // A file size limit then fails the write with "File too large", which is reported and undone,
-  // instead of ending the process halfway.
-  ::signal(SIGXFSZ, SIG_IGN);
+  const bool stdoutWasClosed = quillet::platform::PrepareProcessForFiles().StandardOutputWasClosed;
+  const quillet::platform::ProgramArguments arguments =
+      quillet::platform::ReadProgramArguments(argc, argv);
+  if (!arguments.Problem.empty()) {
+    std::cerr << "quillet-gen: " << arguments.Problem << '\n';
+    return quillet::cli::kExitUsage;
+  }
+  std::vector<const char*> argumentTexts;
+  for (const std::string& argument : arguments.Values) {
+    argumentTexts.push_back(argument.c_str());
+  }
 
   CLI::App app{
       "Writes each room's starting AGI logic (src/logicN.txt and logic.NNN) from room files, "
       "byte for byte as the Quillet window's Generate writes it.",
       "quillet-gen"};
   app.set_version_flag("--version", "quillet-gen " QUILLET_VERSION);
+  // The same options on every system: on Windows CLI11 would otherwise take "/x" for an option,
+  // and a path written with forward slashes for an unknown one.
+  app.allow_windows_style_options(false);
   app.allow_extras();
   GenerateRequest request;
   bool noSavedSettings = false;
@@ -102,7 +94,7 @@ int main(int argc, char** argv) {
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
 
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return quillet::cli::kExitSuccess;

@@ -12,22 +12,7 @@ namespace quillet::platform {
 
 namespace fs = std::filesystem;
 
-FileResult FileResult::SystemError(std::string path, int error) {
-  FileResult result;
-  result.failed_ = true;
-  result.error_ = error;
-  result.path_ = std::move(path);
-  result.reason_ = std::error_code(error, std::generic_category()).message();
-  return result;
-}
-
-FileResult FileResult::Refusal(std::string path, std::string reason) {
-  FileResult result;
-  result.failed_ = true;
-  result.path_ = std::move(path);
-  result.reason_ = std::move(reason);
-  return result;
-}
+const char kPathSeparator = '/';
 
 bool FileExists(const std::string& path) {
   std::error_code error;
@@ -51,21 +36,14 @@ FileResult CreateFolder(const std::string& path) {
   return FileResult::Success();
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  return ::rmdir(path.c_str()) == 0;
+}
+
 std::string CurrentDirectory() {
   std::error_code error;
   fs::path current = fs::current_path(error);
   return error ? std::string() : current.string();
-}
-
-std::string ByteSizeText(std::size_t bytes) {
-  constexpr std::size_t kKiB = 1024;
-  if (bytes != 0 && bytes % (kKiB * kKiB) == 0) {
-    return std::to_string(bytes / (kKiB * kKiB)) + " MiB";
-  }
-  if (bytes != 0 && bytes % kKiB == 0) {
-    return std::to_string(bytes / kKiB) + " KiB";
-  }
-  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
 namespace {

@@ -7,8 +7,9 @@
 
 namespace quillet::platform {
 
-// The separator between folders of a path on this system; a game folder always ends with it.
-inline constexpr char kPathSeparator = '/';
+// The separator between folders of a path on this system ('/', on Windows '\\'); a game folder
+// always ends with it.
+extern const char kPathSeparator;
 
 // How a file operation ended. A failure says which path it was about and why, in words fit to
 // show after that path: the system's own text for an error it reported ("No space left on
@@ -46,6 +47,8 @@ bool PathExists(const std::string& path);    // anything exists there, a danglin
 
 // Creates one folder (its parent must exist); fails when it cannot be created or already exists.
 FileResult CreateFolder(const std::string& path);
+// Removes a folder that is empty (one this program made and then did not use); false otherwise.
+bool RemoveEmptyFolder(const std::string& path);
 
 // The process's current directory, or empty when it cannot be told.
 std::string CurrentDirectory();

@@ -1,14 +1,7 @@
+// Names of temporary files, the same on every system.
 #include "platform/temporary_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <random>
@@ -30,10 +23,6 @@ bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-bool ProcessIsGone(long pid) {
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 }  // namespace
 
 std::string NewTemporaryName() {
@@ -43,7 +32,7 @@ std::string NewTemporaryName() {
   char hex[kRandomHexDigits + 1];
   const auto end = std::to_chars(hex, hex + kRandomHexDigits, random, 16).ptr;
   std::string name(kTemporaryPrefix);
-  name += std::to_string(::getpid());
+  name += std::to_string(CurrentProcessId());
   name += '-';
   name.append(kRandomHexDigits - static_cast<std::size_t>(end - hex), '0');
   name.append(hex, end);
@@ -72,35 +61,6 @@ long TemporaryOwner(std::string_view name) {
     }
   }
   return pid;
-}
-
-void RemoveStaleTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) {
-    return;
-  }
-  const long self = static_cast<long>(::getpid());
-  while (const dirent* entry = ::readdir(dir)) {
-    const long owner = TemporaryOwner(entry->d_name);
-    if (owner == 0 || owner == self || !ProcessIsGone(owner)) {
-      continue;
-    }
-    // A writer holds a lock on its temporary file while it is open: a process in another pid
-    // namespace may share the number of one that ended here.
-    const int fd =
-        ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-      continue;
-    }
-    struct stat info {};
-    const bool removable =
-        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (removable) {
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::close(fd);
-  }
-  ::closedir(dir);
 }
 
 }  // namespace quillet::platform

@@ -11,6 +11,9 @@ namespace quillet::platform {
 inline constexpr std::string_view kTemporaryPrefix = ".quillet-";
 inline constexpr std::string_view kTemporarySuffix = ".tmp";
 
+// The id of this process, as temporary names carry it.
+long CurrentProcessId();
+
 // A fresh name for a temporary file of this process (the name only, no folder).
 std::string NewTemporaryName();
 

@@ -6,7 +6,7 @@
 
 #include "app/compiled_logic_output.h"
 #include "compiled/logic_resource.h"
-#include "file_size_limit.h"
+#include "failing_writes.h"
 #include "plain_room.h"
 #include "platform/files.h"
 #include "recording_platform.h"
@@ -99,8 +99,8 @@ TEST(CompiledLogicFile, FailingWriteLeavesTheOldFileAsItWas) {
   RoomDescription room = PlainRoom();
   bool written = true;
   {
-    FileSizeLimit limit(8);  // the plain room's file is 19 bytes
-    ASSERT_TRUE(limit.Active());
+    FailingWrites failing(folder / "logic.001", 8);  // the plain room's file is 19 bytes
+    ASSERT_TRUE(failing.Active());
     written = WriteCompiledLogic(room, GeneratorOptions{}, folder.Path() + "/", boxes);
   }
 

@@ -115,6 +115,9 @@ TEST_F(MainWindowTest, ACompiledFileThatCannotBeWrittenKeepsBothFilesAsTheyWere)
 }
 
 TEST_F(MainWindowTest, ASourceFileThatCannotBeWrittenKeepsTheCompiledFileAsItWas) {
+  if (!testing::kHasFileSizeLimit) {
+    GTEST_SKIP() << "this system has no file size limit to make a write fail with";
+  }
   const std::string game = MakeGameFolder();
   WriteFileBytes(game + "logic.005", "old compiled");
   DescribeForestPathDetails();

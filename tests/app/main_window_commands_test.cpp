@@ -38,7 +38,8 @@ TEST_F(MainWindowTest, FirstRoomControlsFollowTheFirstRoomBox) {
 TEST_F(MainWindowTest, BrowsePutsTheChosenFolderWithItsSeparatorIntoTheGamePath) {
   ScriptedDialog& window = OpenFirstRun();
   ui_.AnswerFolderBrowser(folder_ / "kq");
-  ui_.AnswerFolderBrowser("/");  // the root already ends with the separator
+  const std::string root = testing::Separator();  // the root already ends with the separator
+  ui_.AnswerFolderBrowser(root);
   ui_.AnswerFolderBrowser(std::nullopt);
 
   window.Click(kIdBrowse);
@@ -48,10 +49,10 @@ TEST_F(MainWindowTest, BrowsePutsTheChosenFolderWithItsSeparatorIntoTheGamePath)
   EXPECT_EQ(window.Text(kIdGamePath), folder_ / "kq/");
 
   window.Click(kIdBrowse);
-  EXPECT_EQ(window.Text(kIdGamePath), "/");
+  EXPECT_EQ(window.Text(kIdGamePath), root);
 
   window.Click(kIdBrowse);  // Cancel changes nothing
-  EXPECT_EQ(window.Text(kIdGamePath), "/");
+  EXPECT_EQ(window.Text(kIdGamePath), root);
   EXPECT_EQ(ui_.Messages().size(), 1u);  // the first-run notice only
 }
 
@@ -64,13 +65,13 @@ TEST_F(MainWindowTest, BrowseRefusesAFolderWhosePathWouldNotFit) {
   ui_.ExpectMessage("an error occurred setting the game path;\n");
 
   window.Click(kIdBrowse);
-  EXPECT_EQ(window.Text(kIdGamePath), fits + "/");
+  EXPECT_EQ(window.Text(kIdGamePath), fits + testing::Separator());
   window.Click(kIdBrowse);
 
   EXPECT_EQ(LastMessage().Caption, "error");
   EXPECT_EQ(LastMessage().OwnerId, kMainDialog);
   EXPECT_EQ(LastMessage().Buttons, platform::MessageButtons::Ok);
-  EXPECT_EQ(window.Text(kIdGamePath), fits + "/");  // kept what it had
+  EXPECT_EQ(window.Text(kIdGamePath), fits + testing::Separator());  // kept what it had
 }
 
 }  // namespace

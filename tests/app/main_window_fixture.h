@@ -46,7 +46,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // A game folder inside the temporary folder, with the separator at the end as Browse puts it.
-  std::string GameFolder(const std::string& name = "game") const { return folder_ / name + "/"; }
+  std::string GameFolder(const std::string& name = "game") const {
+    return folder_ / name + testing::Separator();
+  }
   std::string MakeGameFolder(const std::string& name = "game", bool withSrc = true) const {
     const std::string folder = GameFolder(name);
     std::filesystem::create_directories(folder + (withSrc ? "src" : ""));
@@ -59,11 +61,11 @@ class MainWindowTest : public ::testing::Test {
     std::string path = folder_.Path();
     constexpr std::size_t kSegmentChars = 100;  // well below any file system's name limit
     while (path.size() + kSegmentChars + 3 < length) {
-      path += "/" + std::string(kSegmentChars, 'd');
+      path += testing::Separator() + std::string(kSegmentChars, 'd');
       std::filesystem::create_directory(path);
     }
     const std::size_t lastSegment = length - path.size() - 2;
-    path.append("/").append(lastSegment, 'g').append("/");
+    path.append(testing::Separator()).append(lastSegment, 'g').append(testing::Separator());
     EXPECT_EQ(path.size(), length);
     return path;
   }

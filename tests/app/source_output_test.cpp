@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "app/source_output.h"
+#include "failing_writes.h"
 #include "model/exceptions.h"
 #include "recording_platform.h"
 #include "sample_rooms.h"
@@ -54,9 +53,13 @@ class SourceOutputTest : public ::testing::Test {
 };
 
 TEST(LogicSourcePathTest, SourceFolderOfTheGame) {
-  EXPECT_EQ(LogicSourcePath("/games/quest/", 5), "/games/quest/src/logic5.txt");
-  EXPECT_EQ(LogicSourcePath("/games/quest", 0), "/games/quest/src/logic0.txt");
-  EXPECT_EQ(LogicSourcePath("/games/quest/", 255), "/games/quest/src/logic255.txt");
+  using testing::SystemPath;
+  EXPECT_EQ(LogicSourcePath(SystemPath("/games/quest/"), 5),
+            SystemPath("/games/quest/src/logic5.txt"));
+  EXPECT_EQ(LogicSourcePath(SystemPath("/games/quest"), 0),
+            SystemPath("/games/quest/src/logic0.txt"));
+  EXPECT_EQ(LogicSourcePath(SystemPath("/games/quest/"), 255),
+            SystemPath("/games/quest/src/logic255.txt"));
 }
 
 TEST_F(SourceOutputTest, FileOnlyWritesTheTextAndLeavesTheClipboard) {
@@ -113,15 +116,11 @@ TEST_F(SourceOutputTest, MissingSourceFolderShowsTheBox) {
 TEST_F(SourceOutputTest, FailedWriteKeepsTheOldFile) {
   const std::string old = "the author's own logic\r\n";
   WriteFileBytes(SourcePath(), old);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  small.rlim_cur = 512;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  Generate(GeneratorOptions{}, GameFolder());
-  ::setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    testing::FailingWrites failing(SourcePath(), 512);
+    ASSERT_TRUE(failing.Active());
+    Generate(GeneratorOptions{}, GameFolder());
+  }
 
   ExpectOneErrorBox();
   EXPECT_EQ(ReadFileBytes(SourcePath()), old);

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <sstream>
@@ -160,20 +162,29 @@ TEST_F(GenerateRoomsTest, ProblemsWithTheOutputsAreFoundBeforeWriting) {
 }
 
 TEST_F(GenerateRoomsTest, ARoomThatCannotBeReadSaysWhy) {
-  ASSERT_EQ(::mkfifo((folder_ / "pipe.toml").c_str(), 0600), 0);
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/zero";
+#endif
   WriteFileBytes(folder_ / "huge.toml", "LogicNumber = 1\n" + std::string(1024 * 1024, '#'));
   GenerateRequest request;
-  request.RoomFiles = {folder_ / "absent.toml", folder_.Path(), folder_ / "pipe.toml", "/dev/zero",
-                       folder_ / "huge.toml"};
+  request.RoomFiles = {folder_ / "absent.toml", folder_.Path(), device, folder_ / "huge.toml"};
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.toml").c_str(), 0600), 0);
+  request.RoomFiles.push_back(folder_ / "pipe.toml");
+#endif
   request.CheckOnly = true;
   const RunResult run = Generate(request);
   EXPECT_EQ(run.status, kExitBadInput);
   EXPECT_THAT(run.errors,
               AllOf(HasSubstr("absent.toml: cannot be read: No such file or directory\n"),
                     HasSubstr(folder_.Path() + ": cannot be read: is a folder\n"),
-                    HasSubstr("pipe.toml: cannot be read: is not a regular file\n"),
-                    HasSubstr("/dev/zero: cannot be read: is not a regular file\n"),
+                    HasSubstr(device + ": cannot be read: is not a regular file\n"),
                     HasSubstr("huge.toml: cannot be read: is larger than 1 MiB")));
+#ifndef _WIN32
+  EXPECT_THAT(run.errors, HasSubstr("pipe.toml: cannot be read: is not a regular file\n"));
+#endif
 }
 
 TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
@@ -202,6 +213,9 @@ TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
 // A file size limit makes the source file's write fail after the compiled files were written to
 // their temporaries, as a full disk would.
 TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
+  if (!testing::kHasFileSizeLimit) {
+    GTEST_SKIP() << "this system has no file size limit to make a write fail with";
+  }
   const std::string game = folder_ / "game";
   ASSERT_TRUE(platform::CreateFolder(game));
   WriteFileBytes(game + "/logic.005", "old compiled");
@@ -228,7 +242,11 @@ TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
   const std::string real = folder_ / "real-game";
   ASSERT_TRUE(platform::CreateFolder(real));
   ASSERT_TRUE(platform::CreateFolder(real + "/src"));
-  std::filesystem::create_symlink(real, folder_ / "game");
+  std::error_code linkError;
+  std::filesystem::create_symlink(real, folder_ / "game", linkError);
+  if (linkError) {
+    GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+  }
   WriteFileBytes(folder_ / "kept-logic.005", "old");
   std::filesystem::create_symlink(folder_ / "kept-logic.005", real + "/logic.005");
   GenerateRequest request;
@@ -282,9 +300,10 @@ TEST_F(GenerateRoomsTest, VerboseListsWhatWasWritten) {
   request.Verbose = true;
   const RunResult run = Generate(request);
   ASSERT_EQ(run.status, kExitSuccess) << run.errors;
-  EXPECT_EQ(run.out, "created " + game + "/src\n" + "wrote " + game + "/logic.005 (from " +
-                         forestPath_ + ")\n" + "wrote " + game + "/src/logic5.txt (from " +
-                         forestPath_ + ")\n");
+  using testing::SystemPath;
+  EXPECT_EQ(run.out, "created " + game + SystemPath("/src\n") + "wrote " + game +
+                         SystemPath("/logic.005 (from ") + forestPath_ + ")\n" + "wrote " + game +
+                         SystemPath("/src/logic5.txt (from ") + forestPath_ + ")\n");
 
   // With the source text on standard output, the list goes with the messages.
   GenerateRequest toStdout;

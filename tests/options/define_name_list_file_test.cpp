@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "failing_writes.h"
 #include "temp_folder.h"
 
 namespace quillet {
 namespace {
 
+using testing::FailingWrites;
 using testing::GoldenBytes;
 using testing::ReadFileBytes;
 using testing::TempFolder;
@@ -77,15 +76,13 @@ TEST(DefineNameList, WriteThatFailsMidwayLeavesTheOldFileWhole) {
   DefineNameTable table;
   table.SetListFilePath(path);
 
-  // A file size limit below the list's size makes the write itself fail after the file opened.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteDefineNameList(table);
-  setrlimit(RLIMIT_FSIZE, &old);
+  bool written = true;
+  {
+    // The write fails after the file opened: 64 bytes are less than the list's size.
+    FailingWrites failing(path, 64);
+    ASSERT_TRUE(failing.Active());
+    written = WriteDefineNameList(table);
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(path), "old contents");
@@ -96,7 +93,12 @@ TEST(DefineNameList, ASymlinkedListFileStaysALinkAndItsTargetGetsTheNames) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "dotfiles");
   WriteFileBytes(folder / "dotfiles/___deflist.dat", ListFile({"points"}));
-  std::filesystem::create_symlink(folder / "dotfiles/___deflist.dat", folder / "___deflist.dat");
+  std::error_code linkError;
+  std::filesystem::create_symlink(folder / "dotfiles/___deflist.dat", folder / "___deflist.dat",
+                                  linkError);
+  if (linkError) {
+    GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+  }
   DefineNameTable table;
   ASSERT_TRUE(ReadDefineNameList(table, folder / "___deflist.dat"));
   EXPECT_EQ(table.VariableName(0), "points");

@@ -337,7 +337,8 @@ TEST(ListFilePathIn, JoinsTheFolderAndTheFileNameWithOneSeparator) {
       {"", "___deflist.dat"},
   };
   for (const auto& [folder, expected] : cases) {
-    EXPECT_EQ(ListFilePathIn(folder), expected) << "folder \"" << folder << '"';
+    EXPECT_EQ(ListFilePathIn(testing::SystemPath(folder)), testing::SystemPath(expected))
+        << "folder \"" << folder << '"';
   }
 }
 

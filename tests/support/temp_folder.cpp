@@ -2,27 +2,46 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <random>
 
 namespace quillet::testing {
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (::mkdtemp(buffer.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary folder";
+  // A new name each time (create_directory refuses a folder that is already there), so tests
+  // running side by side never share one.
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  std::random_device seed;
+  std::mt19937_64 names(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path candidate = base / ("quillet-test-" + std::to_string(names()));
+    std::error_code error;
+    if (std::filesystem::create_directory(candidate, error) && !error) {
+      path_ = candidate.string();
+      return;
+    }
   }
-  path_ = buffer.data();
+  ADD_FAILURE() << "cannot make a temporary folder";
 }
 
 TempFolder::~TempFolder() {
   std::error_code error;
   std::filesystem::remove_all(path_, error);
+}
+
+std::string Separator() {
+  return std::string(1, platform::kPathSeparator);
+}
+
+std::string SystemPath(std::string path) {
+  for (char& c : path) {
+    if (c == '/') {
+      c = platform::kPathSeparator;
+    }
+  }
+  return path;
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace quillet::testing {
+
+// The system's separator between folders, as a text.
+std::string Separator();
+// The path with every '/' written as the system's separator.
+std::string SystemPath(std::string path);
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
@@ -13,8 +20,11 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& Path() const { return path_; }
-  // Path() followed by the separator and name.
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // Path() followed by the separator and name, where a '/' in name stands for the system's
+  // separator: folder / "game/src/" is the game's src folder with its final separator.
+  std::string operator/(const std::string& name) const {
+    return path_ + Separator() + SystemPath(name);
+  }
 
  private:
   std::string path_;

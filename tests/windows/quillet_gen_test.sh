@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# quillet-gen.exe under Wine: quillet_gen_test.sh QUILLET-GEN.EXE GOLDEN-DIR
+#  - the forest path room gives the golden bytes of both files, as on Linux;
+#  - the options saved in the registry key shape what it writes, unless --no-saved-settings.
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/windows/wine_session.sh
+source "$here/wine_session.sh"
+gen=$1
+golden=$2
+trap 'wine_session_end' EXIT
+wine_session_start "$QUILLET_WINE_TEMPLATE" || exit 1
+scratch=$WINE_SESSION_DIR/scratch
+mkdir "$scratch"
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+room=$golden/forest-path/room.toml
+settings_key='HKCU\Software\HollowfenSoftware\QUILLET\Version2.0'
+
+# generate NAME [ARGUMENT...]: the room into the game folder scratch/NAME, which must succeed.
+generate() {
+  local name=$1
+  shift
+  mkdir -p "$scratch/$name"
+  if ! wine_run 120 "$gen" "$@" --game "$scratch/$name" "$room" >"$scratch/$name.out" 2>&1; then
+    fail "quillet-gen.exe $* --game $name did not succeed:"
+    cat "$scratch/$name.out"
+  fi
+}
+
+# The first run: no key at all, and the defaults.
+generate first-run
+cmp "$scratch/first-run/logic.005" "$golden/forest-path/logic.005" || fail "first run: logic.005"
+cmp "$scratch/first-run/src/logic5.txt" "$golden/forest-path/logic5.txt" ||
+  fail "first run: src/logic5.txt"
+
+# Options saved by the window: no compiled code, and the source indented by 4 instead of 2.
+wine_run 60 reg add "$settings_key" /v GenerateCompiledCode /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
+  fail "reg add GenerateCompiledCode"
+wine_run 60 reg add "$settings_key" /v IndenterCount /t REG_DWORD /d 4 /f >/dev/null 2>&1 ||
+  fail "reg add IndenterCount"
+
+generate saved
+[ ! -e "$scratch/saved/logic.005" ] || fail "saved GenerateCompiledCode=0: logic.005 was written"
+if [ -e "$scratch/saved/src/logic5.txt" ]; then
+  grep -q $'^    if' "$scratch/saved/src/logic5.txt" || fail "saved IndenterCount=4: not indented by 4"
+  ! cmp -s "$scratch/saved/src/logic5.txt" "$golden/forest-path/logic5.txt" ||
+    fail "saved IndenterCount=4: the source is the default one"
+else
+  fail "saved settings: no src/logic5.txt"
+fi
+
+# --no-saved-settings: the defaults again, whatever the key holds.
+generate defaults --no-saved-settings
+cmp "$scratch/defaults/logic.005" "$golden/forest-path/logic.005" ||
+  fail "--no-saved-settings: logic.005"
+cmp "$scratch/defaults/src/logic5.txt" "$golden/forest-path/logic5.txt" ||
+  fail "--no-saved-settings: src/logic5.txt"
+
+exit $((failures > 0))

@@ -1,0 +1,114 @@
+# Shared by every test that runs a Windows program under Wine (source it from bash):
+#
+#   wine_make_prefix DIR     make a fresh Wine prefix in DIR (a template: do not run tests in it)
+#   wine_session_start TEMPLATE
+#                            start a private session: a copy of TEMPLATE as WINEPREFIX, a private
+#                            HOME and a private Xvfb (DISPLAY); ended by wine_session_end, which
+#                            the caller's EXIT trap should run
+#   wine_run SECONDS PROGRAM [ARGUMENT...]
+#                            run a Windows program in the session and return its exit code
+#                            (124 when it had to be stopped after SECONDS)
+#   wine_session_end         stop the session's Wine server and Xvfb, remove its files
+#
+# Each session works only on what it made itself: its own prefix, server and display.
+
+# The quiet, self-contained Wine every test wants: 64-bit, no debug channels, no Mono or Gecko
+# installer, no menu entries written for the desktop.
+wine_environment() {
+  export WINEARCH=win64
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+
+# Starts a private X server and sets DISPLAY. Xvfb picks a free display itself.
+wine_xvfb_start() {
+  local display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  WINE_XVFB_PID=$!
+  local waited=0
+  while [ ! -s "$display_file" ]; do
+    if ! kill -0 "$WINE_XVFB_PID" 2>/dev/null || [ "$waited" -ge 100 ]; then
+      echo "wine_session: Xvfb did not start" >&2
+      rm -f "$display_file"
+      return 1
+    fi
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  rm -f "$display_file"
+}
+
+wine_xvfb_stop() {
+  if [ -n "${WINE_XVFB_PID:-}" ]; then
+    kill "$WINE_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_XVFB_PID" 2>/dev/null || true
+    WINE_XVFB_PID=
+  fi
+}
+
+wine_make_prefix() {
+  local dir=$1
+  local home
+  home=$(mktemp -d)
+  rm -rf "$dir"
+  mkdir -p "$(dirname "$dir")"
+  (
+    wine_environment
+    export HOME=$home
+    export WINEPREFIX=$dir
+    wine_xvfb_start || exit 1
+    trap 'wine_xvfb_stop' EXIT
+    if ! timeout 120 wineboot -i >/dev/null 2>&1; then
+      echo "wine_session: wineboot could not make the prefix $dir" >&2
+      exit 1
+    fi
+    # Everything written once the server has finished with it.
+    timeout 60 wineserver -w
+    # Debian's Wine leaves the prefix's Fonts folder empty; with Wine's own fonts there, "MS Sans
+    # Serif" and the other dialog fonts look as on Windows instead of falling back.
+    if [ -d /usr/share/wine/fonts ]; then
+      cp /usr/share/wine/fonts/* "$dir/drive_c/windows/Fonts/" 2>/dev/null || true
+    fi
+  )
+  local status=$?
+  rm -rf "$home"
+  return $status
+}
+
+wine_session_start() {
+  local template=$1
+  if [ ! -d "$template/drive_c" ]; then
+    echo "wine_session: no Wine prefix at $template (make it with wine_make_prefix)" >&2
+    return 1
+  fi
+  WINE_SESSION_DIR=$(mktemp -d)
+  # A real copy, never hard links: the server rewrites the registry files in place.
+  cp -a "$template" "$WINE_SESSION_DIR/prefix"
+  mkdir "$WINE_SESSION_DIR/home"
+  wine_environment
+  export WINEPREFIX=$WINE_SESSION_DIR/prefix
+  export HOME=$WINE_SESSION_DIR/home
+  wine_xvfb_start
+}
+
+wine_run() {
+  local seconds=$1
+  shift
+  local status=0
+  timeout "$seconds" wine "$@" || status=$?
+  return $status
+}
+
+wine_session_end() {
+  if [ -n "${WINE_SESSION_DIR:-}" ]; then
+    WINEPREFIX=$WINE_SESSION_DIR/prefix timeout 30 wineserver -k 2>/dev/null || true
+    WINEPREFIX=$WINE_SESSION_DIR/prefix timeout 30 wineserver -w 2>/dev/null || true
+  fi
+  wine_xvfb_stop
+  if [ -n "${WINE_SESSION_DIR:-}" ]; then
+    rm -rf "$WINE_SESSION_DIR"
+    WINE_SESSION_DIR=
+  fi
+}
