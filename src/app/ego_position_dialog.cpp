@@ -137,7 +137,7 @@ bool EgoPositionDialog::ReadFromRoom(Window& window) {
   }
   const std::int32_t room = LeadingDigitsValue(text);
   if (!IsEgoPositionValue(room)) {
-    RefuseField(*ui_, window, kIdComingFromRoom, kFromRoomRangeMessage);
+    RefuseNumber(*ui_, window, kIdComingFromRoom, kFromRoomRangeMessage);
     return false;
   }
   item_.FromRoom = room;
@@ -152,7 +152,7 @@ bool EgoPositionDialog::ReadPosition(Window& window, int control, std::string_vi
   }
   const std::int32_t value = LeadingDigitsValue(text);
   if (!IsEgoPositionValue(value)) {
-    RefuseField(*ui_, window, control, rangeMessage);
+    RefuseNumber(*ui_, window, control, rangeMessage);
     return false;
   }
   position = value;

@@ -33,9 +33,12 @@ constexpr CheckedNumberField kPicNumberField = {
 constexpr CheckedNumberField kHorizonField = {resources::kIdHorizon, &LogicDescription::HorizonY,
                                               kMaxHorizonY, kHorizonRangeMessage};
 
-void RefuseField(platform::Ui& ui, Window& window, int control, std::string_view message) {
+// A number out of its range: the box, then the field focused with its text selected, so that the
+// correction replaces the wrong value.
+void RefuseNumber(platform::Ui& ui, Window& window, int control, std::string_view message) {
   ShowMainWindowMessage(ui, window, message);
   window.Focus(control);
+  window.SelectAllText(control);
 }
 
 bool InRange(std::int32_t value, std::int32_t maxValue) {
@@ -46,7 +49,7 @@ bool ReadCheckedNumber(platform::Ui& ui, Window& window, const CheckedNumberFiel
                        LogicDescription& logic) {
   logic.*field.Field = ReadMainNumberField(window, field.Control);
   if (!InRange(logic.*field.Field, field.MaxValue)) {
-    RefuseField(ui, window, field.Control, field.RangeMessage);
+    RefuseNumber(ui, window, field.Control, field.RangeMessage);
     return false;
   }
   return true;
@@ -85,7 +88,7 @@ bool CheckGotoRooms(platform::Ui& ui, Window& window, const EdgeControls& edges)
   for (const Edge edge : kEdges) {
     const std::int32_t room = edges.GotoRoom[edge];
     if (room != kNone && !InRange(room, kMaxRoomNumber)) {
-      RefuseField(ui, window, kGotoRoomFields[edge], kGotoRoomRangeMessages[edge]);
+      RefuseNumber(ui, window, kGotoRoomFields[edge], kGotoRoomRangeMessages[edge]);
       return false;
     }
   }

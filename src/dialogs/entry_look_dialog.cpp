@@ -76,7 +76,7 @@ class EntryLookDialog : public platform::DialogBehaviour {
 
   void StoreGroup(Window& window, std::int32_t group) {
     if (group < 0 || group > kMaxWordGroup) {
-      RefuseField(ui_, window, kIdLookWordGroup, kLookWordGroupRangeMessage);
+      RefuseNumber(ui_, window, kIdLookWordGroup, kLookWordGroupRangeMessage);
       return;
     }
     working_.LookWordGroup = group;

@@ -63,7 +63,7 @@ class FirstRoomDialog : public platform::DialogBehaviour {
       return true;
     }
     if (*typed < 0 || *typed > kMaxPosition) {
-      RefuseField(ui_, window, control, rangeMessage);
+      RefuseNumber(ui_, window, control, rangeMessage);
       return false;
     }
     position = *typed;

@@ -36,4 +36,10 @@ void RefuseField(platform::Ui& ui, platform::Window& dialog, int control, std::s
   dialog.Focus(control);
 }
 
+void RefuseNumber(platform::Ui& ui, platform::Window& dialog, int control, std::string_view text,
+                  std::string_view caption) {
+  RefuseField(ui, dialog, control, text, caption);
+  dialog.SelectAllText(control);
+}
+
 }  // namespace quillet

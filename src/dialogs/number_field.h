@@ -23,5 +23,10 @@ std::optional<std::int32_t> ReadNumberField(const platform::Window& dialog, int 
 // the keyboard focus in that field; the dialog stays open.
 void RefuseField(platform::Ui& ui, platform::Window& dialog, int control, std::string_view text,
                  std::string_view caption = "Error");
+// The same for a number out of its range, with the field's text selected as the focus returns,
+// so that the correction the user types replaces the wrong value instead of being refused by a
+// full field.
+void RefuseNumber(platform::Ui& ui, platform::Window& dialog, int control, std::string_view text,
+                  std::string_view caption = "Error");
 
 }  // namespace quillet

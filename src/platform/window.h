@@ -90,6 +90,10 @@ class Window {
   virtual void Focus(int control) = 0;
   // The control with the keyboard focus, or kNoControl.
   virtual int Focused() const = 0;
+  // Selects the whole text of an edit, so that what the user types next replaces it (as the
+  // classic dialog manager does when it moves the focus into an edit). Typing or SetText ends the
+  // selection.
+  virtual void SelectAllText(int control) = 0;
 
   // --- List boxes and drop-down lists. Indexes count from 0; no operation here reports
   // SelectionChanged. The selection follows its item when lines are inserted or deleted above

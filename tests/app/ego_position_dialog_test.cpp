@@ -168,6 +168,7 @@ TEST_F(EgoPositionDialogTest, AValueOutOfRangeIsRefusedWithTheFocusInItsField) {
       EXPECT_TRUE(dialog.PressEnter());
       EXPECT_FALSE(dialog.Ended());
       EXPECT_EQ(dialog.Focused(), c.Field);
+      EXPECT_TRUE(dialog.TextSelected(c.Field));
       // Put right, the rule is taken.
       dialog.Type(kIdComingFromRoom, "255");
       dialog.Type(kIdEgoPosX, "0");

@@ -32,6 +32,8 @@ class GenerateChecksTest : public MainWindowTest {
     EXPECT_EQ(LastMessage().Buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(LastMessage().Icon, platform::MessageIcon::None);
     EXPECT_EQ(ui_.LastDialog(kMainDialog)->Focused(), focus);
+    EXPECT_TRUE(ui_.LastDialog(kMainDialog)->TextSelected(focus))
+        << "the wrong value is selected, so typing replaces it";
   }
 
   std::string gameFolder_;
@@ -49,6 +51,10 @@ TEST_F(GenerateChecksTest, LogicNumber300IsRefusedAndKeptAndNothingIsWritten) {
   EXPECT_TRUE(NothingIn(gameFolder_ + "src"));
   EXPECT_EQ(std::filesystem::directory_iterator(gameFolder_)->path().filename(), "src");
   EXPECT_FALSE(window.Ended());
+
+  // The full field takes the correction: it replaces the selected wrong value.
+  EXPECT_TRUE(window.Append(kIdLogicNumber, "25"));
+  EXPECT_EQ(window.Text(kIdLogicNumber), "25");
 }
 
 TEST_F(GenerateChecksTest, WithRoomNoForPicThePicNumberFieldIsNotRead) {

@@ -9,6 +9,7 @@
 #include "app/main_window_room.h"
 #include "app/room_file_commands.h"
 #include "main_window_fixture.h"
+#include "random_room.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_file_writer.h"
 
@@ -197,6 +198,42 @@ TEST_F(RoomFilesTest, SavingAndOpeningAgainGivesBackTheSameWindow) {
   other.PressEscape();
 }
 
+// Rooms of every shape, with options and define names of their own, shown in a window, saved,
+// and opened in a fresh window: the same room, options and define names come back.
+TEST_F(RoomFilesTest, RandomRoomsComeBackThroughSaveAndOpen) {
+  ScriptedDialog& window = OpenFirstRun();
+  // A room file open first, so that what follows is the room's own and not the settings.
+  OpenRoom(window, RoomFile("start.toml", "LogicNumber = 0\n"));
+  for (unsigned seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    testing::RandomRoom random(seed);
+    state_.Options = random.Options(GeneratorOptions());
+    state_.Names.CopyNamesFrom(DefineNameTable());
+    random.ChangeNames(state_.Names);
+    ShowRoom(window, state_, random.WindowRoom());
+    const std::string path = folder_ / ("room" + std::to_string(seed) + ".room.toml");
+    SaveRoomAs(window, path);
+
+    testing::ScriptedUi otherUi;
+    testing::MemoryRegistry otherRegistry;
+    AppState otherState;
+    otherState.Names.SetListFilePath(folder_ / "___deflist.dat");
+    MainWindow otherMain(otherUi, otherRegistry, clipboard_, otherState);
+    otherUi.ExpectMessage(kSettingsNoticeText);
+    otherMain.OpenAtStart(path);
+    ScriptedDialog& other = otherUi.Open(DialogTemplateById(kMainDialog), otherMain);
+
+    ExpectSameRooms(other, otherState, window, state_);
+    EXPECT_EQ(WindowContents(other), WindowContents(window));
+    EXPECT_EQ(otherState.Options, state_.Options);
+    EXPECT_TRUE(otherState.Names.NamesEqual(state_.Names));
+    EXPECT_EQ(otherUi.Messages().size(), 1u);  // the first-run notice only
+    if (HasFailure()) {
+      break;
+    }
+  }
+}
+
 TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
   ScriptedDialog& window = OpenFirstRun();
   TypeForestPath(window);
@@ -230,8 +267,8 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
                             "IncludeEmptyCode = true\n"));
   const std::string missing = folder_ / "missing.toml";
   std::string unreadable;
-  ui_.ExpectMessage("The room could not be opened:\n\n" + missing + ": cannot be read: " +
-                    platform::ReadWholeFile(missing, unreadable).Reason());
+  ui_.ExpectMessage("The room could not be opened:\n\n" + missing +
+                    ": cannot be read: " + platform::ReadWholeFile(missing, unreadable).Reason());
   OpenRoom(window, missing);
   EXPECT_EQ(WindowContents(window), before);
   // With no room file open, the exit asks nothing.

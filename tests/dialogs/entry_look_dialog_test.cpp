@@ -126,6 +126,7 @@ TEST_F(EntryLookDialogTest, TheGroupMustLieWithin0To65535) {
       if (!c.Accepted) {
         EXPECT_FALSE(dialog.Ended());
         EXPECT_EQ(dialog.Focused(), kIdLookWordGroup);
+        EXPECT_TRUE(dialog.TextSelected(kIdLookWordGroup));
         dialog.PressEscape();
       }
     });

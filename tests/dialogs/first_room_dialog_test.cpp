@@ -42,11 +42,13 @@ class FirstRoomDialogTest : public testing::RoomDialogTest {
     });
   }
 
-  // The dialog stayed open with the focus in the field; the user then cancels.
+  // The dialog stayed open with the focus in the field, a wrong value there selected so that
+  // typing replaces it; the user then cancels.
   static std::function<void(ScriptedDialog&)> StaysOpenWithFocusIn(int field) {
     return [field](ScriptedDialog& dialog) {
       EXPECT_FALSE(dialog.Ended());
       EXPECT_EQ(dialog.Focused(), field);
+      EXPECT_EQ(dialog.TextSelected(field), !dialog.Text(field).empty());
       dialog.PressEscape();
     };
   }

@@ -12,6 +12,26 @@ using testing::ScriptedSheet;
 
 using QuotesPageTest = OptionsSheetTest;
 
+// The page opens with the focus on the first group's checked button, whichever it is; with none
+// checked, on the group's first button.
+TEST_F(QuotesPageTest, ThePageOpensFocusedOnTheCheckedButtonOfItsFirstGroup) {
+  struct Case {
+    std::int32_t Stored;
+    int Focused;
+  };
+  for (const Case& c :
+       {Case{kQuoteAsk, kIdUnescapedQuotePrompt}, Case{kQuoteSecondAction, kIdUnescapedQuoteRemove},
+        Case{7, kIdUnescapedQuoteEscape}}) {
+    SCOPED_TRACE(c.Stored);
+    options_.UnescapedQuoteResponse = c.Stored;
+    RunSheet([&c](ScriptedSheet& sheet) {
+      ASSERT_TRUE(sheet.ChooseTab(kQuotesTab));
+      EXPECT_EQ(sheet.ActivePage().Focused(), c.Focused);
+      sheet.PressCancel();
+    });
+  }
+}
+
 TEST_F(QuotesPageTest, AStoredResponseOutsideItsGroupShowsNoButtonAndIsKept) {
   options_.UnescapedQuoteResponse = 7;
   options_.EscapedQuoteReponse = kQuoteSecondAction;

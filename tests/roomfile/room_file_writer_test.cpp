@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "random_room.h"
 #include "roomfile/room_file.h"
 #include "sample_rooms.h"
 #include "temp_folder.h"
@@ -147,94 +148,6 @@ TEST(RoomFileWriter, OnlyTextsWithoutControlCharactersCanBeKept) {
 
 // Random rooms of every shape: each is written, read back, and must come back the same, with
 // the same options and define names in force.
-class RandomRoom {
- public:
-  explicit RandomRoom(unsigned seed) : random_(seed) {}
-
-  RoomDescription Room() {
-    RoomDescription room;
-    room.Logic.LogicNumber = Number(0, 255);
-    room.Logic.UseRoomNoForPic = Number(0, 1);
-    room.Logic.PicNumber = Number(0, 255);
-    room.Logic.HorizonY = Number(0, 166);
-    room.Logic.DrawEgoInitially = Number(0, 1);
-    room.Logic.FirstRoom = Number(0, 1);
-    room.Logic.LogicTitle = Text();
-    for (const Edge edge : kEdges) {
-      room.Edges.GotoRoom[edge] = Chance() ? kNone : Number(0, 255);
-      room.Edges.EdgeMessage[edge] = Chance() ? "" : Text();
-      room.Edges.IncludeEmptyCode[edge] =
-          room.Edges.GotoRoom[edge] == kNone && room.Edges.EdgeMessage[edge].empty() && Chance();
-    }
-    room.EntryLook.EntryMessage = Chance() ? "" : Text();
-    room.EntryLook.LookMessage = Chance() ? "" : Text();
-    room.EntryLook.LookWordGroup = Number(0, 65535);
-    if (Chance()) {
-      room.FirstRoomSetup.StartX = Number(0, 255);
-      room.FirstRoomSetup.StartY = Number(0, 255);
-    }
-    room.FirstRoomSetup.StatusLineOn = Number(0, 1);
-    room.FirstRoomSetup.AcceptInput = Number(0, 1);
-    for (int rules = Number(0, 12); rules > 0; --rules) {
-      room.EgoPositions.Add({Number(0, 255), Number(0, 255), Number(0, 255)});
-    }
-    if (Chance()) {
-      room.EgoPositions.SetAnyOther(EgoPositionItem{kNone, Number(0, 255), Number(0, 255)});
-    }
-    return room;
-  }
-
-  GeneratorOptions Options(const GeneratorOptions& saved) {
-    GeneratorOptions options = saved;
-    for (const OptionField& field : kOptionFields) {
-      if (Chance()) {
-        const std::int32_t max = std::min<std::int32_t>(field.MaxValue, 16);
-        options.*field.Field = Number(field.MinValue, max);
-      }
-    }
-    return options;
-  }
-
-  void ChangeNames(DefineNameTable& names) {
-    static constexpr std::string_view kNameCharacters =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.";
-    for (int changes = Number(0, 6); changes > 0; --changes) {
-      const auto type = static_cast<DefineNameType>(Number(0, kDefineNameTypeCount - 1));
-      const int number = Number(0, kDefineNameTypes[static_cast<std::size_t>(type)].Count - 1);
-      std::string name;
-      for (int length = Number(1, 20); length > 0; --length) {
-        name += kNameCharacters[static_cast<std::size_t>(
-            Number(0, static_cast<std::int32_t>(kNameCharacters.size()) - 1))];
-      }
-      names.SetName(type, number, name);
-    }
-  }
-
- private:
-  std::int32_t Number(std::int32_t min, std::int32_t max) {
-    return std::uniform_int_distribution<std::int32_t>(min, max)(random_);
-  }
-  bool Chance() { return Number(0, 1) == 1; }
-
-  // Any text the window can hold, weighted towards what TOML must escape.
-  std::string Text() {
-    static constexpr std::string_view kTricky = "'\"\\ #=[]\xe9\xff\xa0\xc0";
-    std::string text;
-    for (int length = Number(0, Chance() ? 255 : 20); length > 0; --length) {
-      if (Chance()) {
-        text += kTricky[static_cast<std::size_t>(
-            Number(0, static_cast<std::int32_t>(kTricky.size()) - 1))];
-      } else {
-        const std::int32_t code = Number(0x20, 0xFF);
-        text += static_cast<char>(code == 0x7F || (code >= 0x80 && code < 0xA0) ? 'x' : code);
-      }
-    }
-    return text;
-  }
-
-  std::mt19937 random_;
-};
-
 TEST(RoomFileWriter, RandomRoomsComeBackTheSame) {
   GeneratorOptions savedOptions;
   savedOptions.IndenterCount = 3;
@@ -242,7 +155,7 @@ TEST(RoomFileWriter, RandomRoomsComeBackTheSame) {
   savedNames.SetFlagName(2, "input_received");
   for (unsigned seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    RandomRoom random(seed);
+    testing::RandomRoom random(seed);
     const RoomDescription room = random.Room();
     const GeneratorOptions options = random.Options(savedOptions);
     DefineNameTable names;

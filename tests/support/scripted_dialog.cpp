@@ -133,7 +133,20 @@ void ScriptedDialog::SetText(int control, std::string_view text) {
     return;
   }
   found->Text = text.substr(0, found->Limit);
+  found->AllSelected = false;
   NotifyEdit(*found);
+}
+
+void ScriptedDialog::SelectAllText(int control) {
+  Control* edit = FindOfKind(control, "select the text of", {ControlKind::Edit});
+  if (edit != nullptr) {
+    edit->AllSelected = !edit->Text.empty();
+  }
+}
+
+bool ScriptedDialog::TextSelected(int control) const {
+  const Control* edit = FindOfKind(control, "look at the selection of", {ControlKind::Edit});
+  return edit != nullptr && edit->AllSelected;
 }
 
 void ScriptedDialog::LimitText(int control, std::size_t maxChars) {
@@ -340,8 +353,10 @@ bool ScriptedDialog::TypeKeys(Control& edit, std::string_view keys, bool replace
   if ((edit.Style & platform::kReadOnly) != 0) {
     return false;
   }
-  // Clicking in and selecting everything: the first keystroke taken replaces the whole text.
-  bool replacing = replaceAll && !edit.Text.empty();
+  // Clicking in and selecting everything, or a selection the behaviour made: the first keystroke
+  // taken replaces the whole text.
+  bool replacing = (replaceAll || edit.AllSelected) && !edit.Text.empty();
+  edit.AllSelected = false;
   if (keys.empty()) {
     if (replacing) {
       edit.Text.clear();
@@ -566,10 +581,25 @@ void ScriptedDialog::Start() {
   }
   for (const Control& control : controls_) {
     if (CanTakeFocus(control) && (control.Style & platform::kNoTabStop) == 0) {
-      MoveFocus(control.Id);
+      MoveFocus(CheckedOfGroup(control).Id);
       return;
     }
   }
+}
+
+// The focus that reaches a group of radio buttons goes to its checked button, as the classic
+// dialog manager has it; to the first when none is checked.
+const ScriptedDialog::Control& ScriptedDialog::CheckedOfGroup(const Control& control) const {
+  if (control.Kind != ControlKind::RadioButton) {
+    return control;
+  }
+  for (const Control& other : controls_) {
+    if (other.Kind == ControlKind::RadioButton && other.Group == control.Group && other.Checked &&
+        CanTakeFocus(other)) {
+      return other;
+    }
+  }
+  return control;
 }
 
 void ScriptedDialog::AppendSystemMenuEntry(int command, std::string_view text,

@@ -64,6 +64,7 @@ class ScriptedDialog : public platform::Window {
   bool IsEnabled(int control) const override;
   void Focus(int control) override;
   int Focused() const override { return focused_; }
+  void SelectAllText(int control) override;
   int ListInsert(int control, int index, std::string_view text) override;
   void ListDelete(int control, int index) override;
   void ListReset(int control) override;
@@ -85,7 +86,8 @@ class ScriptedDialog : public platform::Window {
   // True when every keystroke was taken. Type(id, "") empties the field (one notification pair,
   // none when it was empty already).
   bool Type(int control, std::string_view text);
-  // Types at the end of the edit's text, keeping what is there.
+  // Types where the caret is, without clicking: at the end of the edit's text, keeping what is
+  // there, or over the whole text when the behaviour selected it (SelectAllText).
   bool Append(int control, std::string_view text);
   bool Clear(int control) { return Type(control, ""); }
   // Clicks a button, check box (toggles it) or radio button (checks it, clears its group).
@@ -112,6 +114,8 @@ class ScriptedDialog : public platform::Window {
   int Id() const { return id_; }
   const std::string& Caption() const { return caption_; }
   std::size_t TextLimit(int control) const;
+  // True while an edit's whole text is selected by SelectAllText (typing or SetText ends it).
+  bool TextSelected(int control) const;
   bool IsVisible(int control) const;
   int FixedPitchPoints(int control) const;  // 0 while drawn in the dialog font
   std::vector<std::string> ListItems(int control) const;
@@ -148,6 +152,7 @@ class ScriptedDialog : public platform::Window {
     std::vector<std::string> Items;
     int Selection = -1;
     int FixedPitchPoints = 0;
+    bool AllSelected = false;  // an edit's text, selected by SelectAllText
   };
 
   std::string Name() const;  // "dialog 102 (\"Ego Position Control\")" for failure messages
@@ -158,6 +163,7 @@ class ScriptedDialog : public platform::Window {
   const Control* FindOfKind(int control, const char* operation,
                             std::initializer_list<platform::ControlKind> kinds) const;
   bool CanTakeFocus(const Control& control) const;
+  const Control& CheckedOfGroup(const Control& control) const;
   bool TakesInput(const Control& control) const;
   bool UserMayAct(const char* action);
   Control* UserTarget(int control, const char* action,

@@ -34,7 +34,7 @@ inline constexpr int kChoice = 50;         // drop-down list
 inline constexpr int kPush = 60;
 inline constexpr int kGreyed = 61;        // starts disabled
 inline constexpr int kHiddenButton = 62;  // starts hidden
-inline constexpr int kSample = 70;        // read-only multi-line edit in the fixed-pitch font
+inline constexpr int kSample = 70;        // read-only sunken multi-line edit, fixed-pitch font
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 
@@ -63,7 +63,8 @@ inline constexpr ControlTemplate kControls[] = {
     {kQuietList, ListBox, "", 145, 62, 108, 30},
     {kUnaddressedControl, Label, "C&hoice:", 145, 97, 30, 8, kRight},
     {kChoice, DropDownList, "", 178, 95, 75, 12},
-    {kSample, Edit, "", 145, 110, 108, 34, kMultiline | kReadOnly | kVScroll | kFixedPitch},
+    {kSample, Edit, "", 145, 110, 108, 34,
+     kMultiline | kReadOnly | kVScroll | kFixedPitch | kSunken},
     {kPush, Button, "&Push", 7, 157, 50, 14},
     {kGreyed, Button, "&Greyed", 62, 157, 50, 14, kDisabled},
     {kHiddenButton, Button, "Hidden", 117, 157, 20, 14, kHidden},

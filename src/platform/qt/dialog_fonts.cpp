@@ -1,6 +1,8 @@
 #include "platform/qt/dialog_fonts.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QToolTip>
 
 #include "platform/control_rules.h"
 #include "platform/qt/latin1.h"
@@ -25,10 +27,20 @@ void PinDialogFonts() {
   QFont::insertSubstitution(kFixedPitchFontName, "Liberation Mono");
 }
 
+void UseDialogFontEverywhere() {
+  const QFont font = DialogFont({}, kDialogPointSize);
+  QApplication::setFont(font);
+  // Message boxes and tool tips may have their own fonts from the platform theme, which on a bare
+  // system resolve to whatever fontconfig finds first (a monospace font, often).
+  QApplication::setFont(font, "QMessageBox");
+  QApplication::setFont(font, "QLabel");
+  QToolTip::setFont(font);
+}
+
 QFont DialogFont(std::string_view family, int pointSize) {
   QFont font(family.empty() ? QString(kDialogFontName) : ToQt(family));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PixelSizeOf(pointSize > 0 ? pointSize : 8));
+  font.setPixelSize(PixelSizeOf(pointSize > 0 ? pointSize : kDialogPointSize));
   return font;
 }
 

@@ -11,6 +11,14 @@ namespace quillet::platform::qt {
 // New" as Liberation Mono, whatever else the machine has. Safe to call more than once.
 void PinDialogFonts();
 
+// The size of the dialogs' font, in points.
+inline constexpr int kDialogPointSize = 8;
+
+// Makes the dialog font the font of everything Qt draws for the program besides the dialogs'
+// own controls: message boxes, the folder chooser, menus and tool tips, so the whole program
+// shows one font whatever the desktop's defaults are. Pins the fonts first if needed.
+void UseDialogFontEverywhere();
+
 // A dialog font of the given family and size. Point sizes are taken at 96 pixels per inch, the
 // classic dialog resolution, so a dialog has the same size in pixels on every display.
 QFont DialogFont(std::string_view family, int pointSize);

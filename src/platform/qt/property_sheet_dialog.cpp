@@ -1,8 +1,12 @@
 #include "platform/qt/property_sheet_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/qt/dialog_fonts.h"
@@ -52,6 +56,24 @@ PropertySheetDialog::PropertySheetDialog(std::string_view caption,
   layout->activate();  // the sheet has its final size before the first page centres it
 
   connect(tabs_, &QTabWidget::currentChanged, this, &PropertySheetDialog::TabChosen);
+  // Shortcuts of the sheet's window come before any control's own use of the keys (a drop-down
+  // list would take Ctrl+Tab for its keyboard search).
+  const struct {
+    QKeySequence Keys;
+    int Delta;
+  } steps[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+  };
+  for (const auto& step : steps) {
+    auto* shortcut = new QShortcut(step.Keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int delta = step.Delta;
+    connect(shortcut, &QShortcut::activated, this, [this, delta] { StepTab(delta); });
+  }
   connect(buttons_, &QDialogButtonBox::accepted, this, &PropertySheetDialog::OkPressed);
   connect(buttons_, &QDialogButtonBox::rejected, this, &PropertySheetDialog::reject);
 }
@@ -84,7 +106,42 @@ int PropertySheetDialog::Run() {
 
 bool PropertySheetDialog::LeaveShownPage() {
   Slot& slot = pages_[static_cast<std::size_t>(shown_)];
-  return GuardedCall([&] { return slot.Page.Behaviour->OnKillActive(*slot.Window); });
+  slot.Window->ForgetCodeFocus();
+  const bool left = GuardedCall([&] { return slot.Page.Behaviour->OnKillActive(*slot.Window); });
+  if (!left) {
+    KeepFocusThePageGave();
+  }
+  return left;
+}
+
+void PropertySheetDialog::KeepFocusThePageGave() {
+  QWidget* given = pages_[static_cast<std::size_t>(shown_)].Window->CodeFocus();
+  if (given == nullptr) {
+    return;
+  }
+  // A box the page showed hands the activation back later, and the tab bar or the OK button the
+  // user pressed takes the focus on its own: the page's choice is applied again after them.
+  const QPointer<QWidget> target(given);
+  target->setFocus(Qt::OtherFocusReason);
+  QTimer::singleShot(0, this, [target] {
+    if (target != nullptr && target->isVisible()) {
+      target->activateWindow();
+      target->setFocus(Qt::OtherFocusReason);
+    }
+  });
+}
+
+void PropertySheetDialog::StepTab(int delta) {
+  const int count = tabs_->count();
+  if (count < 2 || shown_ < 0) {
+    return;
+  }
+  const int target = ((shown_ + delta) % count + count) % count;
+  if (!LeaveShownPage()) {
+    return;
+  }
+  ShowPage(target);
+  pages_[static_cast<std::size_t>(target)].Window->FocusDefaultControl();
 }
 
 void PropertySheetDialog::ShowPage(int index) {

@@ -19,6 +19,10 @@ namespace quillet::platform::qt {
 // time its tab is shown. Choosing another tab first asks the shown page's OnKillActive, with that
 // page still shown; a refusal keeps its tab. OK asks it too and then gives every created page
 // OnOk; Cancel, Esc and the close box end the sheet with kCancelCommand and ask no page.
+// Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PgDown, Ctrl+PgUp) choose the next and the previous tab
+// from any control, with the focus then on the new page's first control. When a page refuses to
+// be left and puts the focus somewhere, the focus stays there, whatever the tab bar or the button
+// pressed would do.
 class PropertySheetDialog : public QDialog {
   Q_OBJECT
 
@@ -50,6 +54,10 @@ class PropertySheetDialog : public QDialog {
   };
 
   void TabChosen(int index);
+  // Ctrl+Tab: the tab delta steps away, as if the user had chosen it.
+  void StepTab(int delta);
+  // After a refused leave: back to the control the page gave the focus to, if it gave it.
+  void KeepFocusThePageGave();
   void OkPressed();
   bool LeaveShownPage();
   void ShowPage(int index);

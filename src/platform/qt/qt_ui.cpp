@@ -67,10 +67,20 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, MessageButtons button
   }
 }
 
+// When a modal window closes, its owner is the active window again, so that the focus the owner's
+// behaviour gives next (a field at fault) takes effect at once, with or without a window manager
+// to hand the activation back.
+void ReactivateOwner(Window* owner) {
+  if (QWidget* widget = QtUi::WidgetOf(owner)) {
+    widget->activateWindow();
+  }
+}
+
 }  // namespace
 
 QtUi::QtUi(IconSource icons) : icons_(std::move(icons)) {
   PinDialogFonts();
+  UseDialogFontEverywhere();
 }
 
 QWidget* QtUi::WidgetOf(Window* window) {
@@ -94,27 +104,40 @@ MessageAnswer QtUi::ShowMessage(Window* owner, std::string_view text, std::strin
   }
   box.setDefaultButton(first);
   box.exec();
+  ReactivateOwner(owner);
   return AnswerOf(box.standardButton(box.clickedButton()), buttons);
 }
 
 int QtUi::RunModal(const DialogTemplate& dialog, DialogBehaviour& behaviour, Window* owner) {
-  TemplateDialog window(dialog, behaviour, WidgetOf(owner), icons_);
-  window.Window().SetOwner(owner == nullptr ? nullptr : &owner->TopLevel());
-  return window.Run();
+  int result = 0;
+  {
+    TemplateDialog window(dialog, behaviour, WidgetOf(owner), icons_);
+    window.Window().SetOwner(owner == nullptr ? nullptr : &owner->TopLevel());
+    result = window.Run();
+  }
+  ReactivateOwner(owner);
+  return result;
 }
 
 int QtUi::RunPropertySheet(std::string_view caption, std::span<const PropertyPage> pages,
                            Window* owner) {
-  PropertySheetDialog sheet(caption, pages, WidgetOf(owner),
-                            owner == nullptr ? nullptr : &owner->TopLevel(), icons_);
-  return sheet.Run();
+  int result = 0;
+  {
+    PropertySheetDialog sheet(caption, pages, WidgetOf(owner),
+                              owner == nullptr ? nullptr : &owner->TopLevel(), icons_);
+    result = sheet.Run();
+  }
+  ReactivateOwner(owner);
+  return result;
 }
 
 std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view title) {
   QFileDialog chooser(WidgetOf(owner), ToQt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
-  if (chooser.exec() != QDialog::Accepted) {
+  const int answer = chooser.exec();
+  ReactivateOwner(owner);
+  if (answer != QDialog::Accepted) {
     return std::nullopt;
   }
   const QStringList chosen = chooser.selectedFiles();
@@ -145,7 +168,9 @@ std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
       }
     }
   }
-  if (chooser.exec() != QDialog::Accepted) {
+  const int answer = chooser.exec();
+  ReactivateOwner(owner);
+  if (answer != QDialog::Accepted) {
     return std::nullopt;
   }
   const QStringList chosen = chooser.selectedFiles();

@@ -221,6 +221,7 @@ void QtWindow::Focus(int control) {
     return;
   }
   focusGivenByCode_ = true;
+  codeFocus_ = found->Widget;
   found->Widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -236,6 +237,18 @@ int QtWindow::Focused() const {
     }
   }
   return kNoControl;
+}
+
+void QtWindow::SelectAllText(int control) {
+  const Control* edit = FindOfKind(control, {ControlKind::Edit});
+  if (edit == nullptr) {
+    return;
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(edit->Widget)) {
+    line->selectAll();
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(edit->Widget)) {
+    text->selectAll();
+  }
 }
 
 int QtWindow::ListInsert(int control, int index, std::string_view text) {
@@ -419,12 +432,31 @@ void QtWindow::Initialise() {
   if (focusGivenByCode_ || ended_) {
     return;
   }
+  FocusDefaultControl();
+}
+
+void QtWindow::FocusDefaultControl() {
   for (const Control& control : controls_) {
     if (CanTakeFocus(control) && (control.Widget->focusPolicy() & Qt::TabFocus) != 0) {
-      control.Widget->setFocus(Qt::TabFocusReason);
+      CheckedOfGroup(control).Widget->setFocus(Qt::TabFocusReason);
       return;
     }
   }
+}
+
+// The focus that reaches a group of radio buttons goes to its checked button, as the classic
+// dialog manager has it; to the first when none is checked.
+const QtWindow::Control& QtWindow::CheckedOfGroup(const Control& control) const {
+  if (control.Group == nullptr) {
+    return control;
+  }
+  for (const Control& other : controls_) {
+    if (other.Group == control.Group && CanTakeFocus(other) &&
+        static_cast<QAbstractButton*>(other.Widget)->isChecked()) {
+      return other;
+    }
+  }
+  return control;
 }
 
 void QtWindow::Notify(int control, Notification notification) {

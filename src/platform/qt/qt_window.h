@@ -48,6 +48,7 @@ class QtWindow : public Window {
   bool IsEnabled(int control) const override;
   void Focus(int control) override;
   int Focused() const override;
+  void SelectAllText(int control) override;
   int ListInsert(int control, int index, std::string_view text) override;
   void ListDelete(int control, int index) override;
   void ListReset(int control) override;
@@ -70,6 +71,11 @@ class QtWindow : public Window {
   void SetEnder(std::function<void(int)> ender) { ender_ = std::move(ender); }
   // Runs the behaviour's OnInit, then gives the default focus unless OnInit gave it.
   void Initialise();
+  // Gives the focus to the first control Tab reaches (a radio group's checked button).
+  void FocusDefaultControl();
+  // The control the behaviour last gave the focus to since ForgetCodeFocus, or null.
+  QWidget* CodeFocus() const { return codeFocus_; }
+  void ForgetCodeFocus() { codeFocus_ = nullptr; }
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
   // The template's size in pixels, in the template's font.
@@ -111,6 +117,7 @@ class QtWindow : public Window {
   const Control* Find(int control) const;
   const Control* FindOfKind(int control, std::initializer_list<ControlKind> kinds) const;
   bool CanTakeFocus(const Control& control) const;
+  const Control& CheckedOfGroup(const Control& control) const;
   void SelectLine(const Control& list, int index);
   void NotifyEdit(int control);
   void NotifyUser(int control, Notification notification);
@@ -126,6 +133,7 @@ class QtWindow : public Window {
   std::function<void(int)> ender_;
   int codeChanges_ = 0;
   bool focusGivenByCode_ = false;
+  QWidget* codeFocus_ = nullptr;
   bool ended_ = false;
   int result_ = 0;
 };

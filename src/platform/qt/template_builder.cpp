@@ -93,6 +93,13 @@ QWidget* CreateWidget(QWidget& container, const ControlTemplate& source, int poi
                                    : (source.Style & kRight) != 0 ? Qt::AlignRight
                                                                   : Qt::AlignLeft;
       label->setAlignment(across | Qt::AlignTop);
+      if ((source.Style & kSunken) != 0) {
+        // A value the program shows (an old define name): a thin sunken edge around it.
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setAlignment(across | Qt::AlignVCenter);
+        label->setIndent(2);
+      }
       widget = label;  // its text comes with the buddies
       break;
     }
@@ -106,6 +113,10 @@ QWidget* CreateWidget(QWidget& container, const ControlTemplate& source, int poi
         edit->setLineWrapMode((source.Style & kAutoHScroll) != 0 ? QPlainTextEdit::NoWrap
                                                                  : QPlainTextEdit::WidgetWidth);
         edit->setPlainText(text);
+        if ((source.Style & kSunken) != 0) {
+          edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+          edit->setLineWidth(1);
+        }
         widget = edit;
       } else {
         auto* edit = new QLineEdit(&container);

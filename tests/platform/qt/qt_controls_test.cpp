@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,18 @@ class QtDialogTest : public ::testing::Test {
   NotificationLog log;
   TemplateDialog dialog;
 };
+
+// A sunken value is drawn with a thin sunken edge, in the picture too: the pixels of its top edge
+// are darker than those of its bottom edge.
+TEST_F(QtDialogTest, ASunkenValueIsDrawnWithASunkenEdge) {
+  QPlainTextEdit* sample = Control<QPlainTextEdit>(kSample);
+  EXPECT_EQ(sample->frameShape(), QFrame::Panel);
+  EXPECT_EQ(sample->frameShadow(), QFrame::Sunken);
+  EXPECT_EQ(sample->lineWidth(), 1);
+  const QImage picture = sample->grab().toImage();
+  const int middle = picture.width() / 2;
+  EXPECT_LT(qGray(picture.pixel(middle, 0)), qGray(picture.pixel(middle, picture.height() - 1)));
+}
 
 TEST_F(QtDialogTest, FontsArePinnedToTheLiberationFonts) {
   EXPECT_EQ(QFontInfo(dialog.font()).family(), "Liberation Sans");
@@ -202,7 +215,12 @@ TEST(QtLabelTest, OneLineTextsGrowToTheirTextWithinTheDialog) {
   const QLabel* tall = ControlOf<QLabel>(dialog, 12);
   EXPECT_EQ(tall->geometry().topLeft(), units.ToPixels(7, 30, 60, 16).topLeft());
   EXPECT_GE(tall->height(), units.ToPixelsY(16));
-  EXPECT_EQ(ControlOf<QLabel>(dialog, 13)->geometry(), units.ToPixels(7, 50, 30, 12));
+  const QLabel* sunken = ControlOf<QLabel>(dialog, 13);
+  EXPECT_EQ(sunken->geometry(), units.ToPixels(7, 50, 30, 12));
+  EXPECT_EQ(sunken->frameShape(), QFrame::Panel);
+  EXPECT_EQ(sunken->frameShadow(), QFrame::Sunken);
+  EXPECT_EQ(sunken->lineWidth(), 1);
+  EXPECT_EQ(ControlOf<QLabel>(dialog, 10)->frameShape(), QFrame::NoFrame);
 
   const QCheckBox* tick = ControlOf<QCheckBox>(dialog, 14);
   EXPECT_GT(tick->width(), units.ToPixelsX(40));

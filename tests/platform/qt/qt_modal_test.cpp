@@ -8,14 +8,17 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 
 #include "modal_answerer.h"
@@ -118,6 +121,27 @@ TEST(QtModalTest, MessageBoxesShowExactlyTheirCaptionTextButtonsAndIcon) {
                              "Create Folder", c.Buttons, c.Icon),
               c.Answer);
   }
+}
+
+// Message boxes, tool tips and everything else Qt draws for the program use the dialogs' font,
+// whatever the desktop's defaults are.
+TEST(QtModalTest, TheWholeProgramShowsTheDialogFont) {
+  QApplication::setFont(QFont(QStringLiteral("Liberation Mono"), 13));
+  QtUi ui;
+  ModalAnswerer answerer;
+  answerer.Then("Settings", [](QWidget& window) {
+    const auto* text = window.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QFontInfo(text->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(text->font()).pixelSize(), 11);
+    const auto* button = qobject_cast<QMessageBox*>(&window)->button(QMessageBox::Ok);
+    EXPECT_EQ(QFontInfo(button->font()).family(), "Liberation Sans");
+    PressButton(window, QMessageBox::Ok);
+  });
+  ui.ShowMessage(nullptr, "Some Quillet settings could not be loaded.", "Settings",
+                 MessageButtons::Ok, MessageIcon::None);
+  EXPECT_EQ(QFontInfo(QToolTip::font()).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
 }
 
 // The main window's push button opens the buttons dialog, which centres itself over its owner;
