@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <sstream>
 
 #include "app/main_window_room.h"
@@ -12,6 +13,7 @@
 #include "random_room.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_file_writer.h"
+#include "same_names.h"
 
 namespace quillet {
 namespace {
@@ -226,7 +228,7 @@ TEST_F(RoomFilesTest, RandomRoomsComeBackThroughSaveAndOpen) {
     ExpectSameRooms(other, otherState, window, state_);
     EXPECT_EQ(WindowContents(other), WindowContents(window));
     EXPECT_EQ(otherState.Options, state_.Options);
-    EXPECT_TRUE(otherState.Names.NamesEqual(state_.Names));
+    EXPECT_TRUE(testing::SameNames(otherState.Names, state_.Names));
     EXPECT_EQ(otherUi.Messages().size(), 1u);  // the first-run notice only
     if (HasFailure()) {
       break;
@@ -329,6 +331,10 @@ struct LeavingCase {
   bool FileChanged;
   const char* SaveMessage = nullptr;  // what saving after Yes says, if anything
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class LeavingARoomTest : public RoomFilesTest, public ::testing::WithParamInterface<LeavingCase> {};
 
