@@ -40,6 +40,7 @@ enum ControlStyle : std::uint32_t {
   kFixedPitch = 1u << 12,  // drawn in the fixed-pitch dialog font (the comment sample)
   kHidden = 1u << 13,      // starts hidden
   kSunken = 1u << 14,      // drawn with a thin sunken edge (a label showing a value, the sample)
+  kPathText = 1u << 15,    // edit holds a file-system path: shown as the file system names it
 };
 
 inline constexpr int kUnaddressedControl = -1;  // labels and lines the code never addresses

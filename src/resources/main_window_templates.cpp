@@ -47,7 +47,7 @@ constexpr ControlTemplate kMainControls[] = {
     {kIdExit, Button, "E&xit", 313, 24, 50, 14},
     {kIdOptions, Button, "&Options", 313, 41, 50, 14},
     {kUnaddressedControl, Label, "Game Path:", 117, 71, 38, 8},
-    {kIdGamePath, Edit, "", 162, 68, 139, 14, kReadOnly | kAutoHScroll},
+    {kIdGamePath, Edit, "", 162, 68, 139, 14, kReadOnly | kAutoHScroll | kPathText},
     {kIdBrowse, Button, "Brow&se...", 313, 68, 50, 14},
 };
 
