@@ -58,6 +58,13 @@ struct ControlTemplate {
   std::uint32_t Style = kNoStyle;
 };
 
+// What a control is for, in a sentence or two: its tool tip, and what a screen reader reads as its
+// description. Kept beside the templates so that every backend shows the same help.
+struct ControlHelp {
+  int Id;
+  std::string_view Text;
+};
+
 // Window styles of a dialog.
 enum DialogStyle : std::uint32_t {
   kModalFrame = 0,          // a modal dialog with caption and close box
@@ -76,6 +83,7 @@ struct DialogTemplate {
   int Height;
   std::uint32_t Style;
   std::span<const ControlTemplate> Controls;
+  std::span<const ControlHelp> Help = {};  // for the controls that have a number
 };
 
 }  // namespace quillet::platform
