@@ -67,4 +67,20 @@ touch "$scratch/plain"
 expect_status 2 "under a file" "$gen" --no-saved-settings --compiled-out "$scratch/plain/logic.005" "$fixture"
 expect_text "under a file" "plain/logic.005: Not a directory; nothing was written" "$scratch/err"
 
+# Saved settings that cannot be used are a warning that says what is used instead.
+settings="$scratch/config/HollowfenSoftware"
+mkdir -p "$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "settings folder" "$gen" --check "$fixture"
+expect_text "settings folder" "QUILLET.conf: is a folder); using the default options and define names" "$scratch/err"
+rmdir "$settings/QUILLET.conf"
+printf '[Version2.0]\nDefineNameList=%s\n' "$scratch/gone.dat" >"$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "missing list" "$gen" --check "$fixture"
+expect_text "missing list" "gone.dat: No such file or directory); using the default define names" "$scratch/err"
+printf 'not settings [[[\n' >"$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "damaged settings" "$gen" --check "$fixture"
+expect_text "damaged settings" "QUILLET.conf: damaged); using the default options" "$scratch/err"
+rm "$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" "$gen" --check "$fixture"
+[ ! -s "$scratch/err" ] || { echo "FAIL: a first run warns:"; cat "$scratch/err"; failures=$((failures + 1)); }
+
 exit $((failures > 0))

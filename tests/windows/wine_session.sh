@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by every test that runs a Windows program under Wine (source it from bash):
 #
 #   wine_make_prefix DIR     make a fresh Wine prefix in DIR (a template: do not run tests in it)
@@ -36,7 +37,9 @@ wine_xvfb_start() {
     sleep 0.05
     waited=$((waited + 1))
   done
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  local display
+  display=$(head -n 1 "$display_file")
+  export DISPLAY=":$display"
   rm -f "$display_file"
 }
 
@@ -55,9 +58,10 @@ wine_make_prefix() {
   rm -rf "$dir"
   mkdir -p "$(dirname "$dir")"
   (
+    # The template's own session, ended with this subshell.
     wine_environment
-    export HOME=$home
-    export WINEPREFIX=$dir
+    # shellcheck disable=SC2030
+    export HOME=$home WINEPREFIX=$dir
     wine_xvfb_start || exit 1
     trap 'wine_xvfb_stop' EXIT
     if ! timeout 120 wineboot -i >/dev/null 2>&1; then
@@ -88,8 +92,8 @@ wine_session_start() {
   cp -a "$template" "$WINE_SESSION_DIR/prefix"
   mkdir "$WINE_SESSION_DIR/home"
   wine_environment
-  export WINEPREFIX=$WINE_SESSION_DIR/prefix
-  export HOME=$WINE_SESSION_DIR/home
+  # shellcheck disable=SC2031
+  export WINEPREFIX=$WINE_SESSION_DIR/prefix HOME=$WINE_SESSION_DIR/home
   wine_xvfb_start
 }
 

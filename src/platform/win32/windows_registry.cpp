@@ -20,15 +20,27 @@ std::wstring WideName(std::string_view name) {
 
 }  // namespace
 
+WindowsRegistry::WindowsRegistry(std::string_view rootBelowCurrentUser) {
+  HKEY root = nullptr;
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, WideName(rootBelowCurrentUser).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &root,
+                        nullptr) == ERROR_SUCCESS) {
+    root_ = root;
+  }
+}
+
 WindowsRegistry::~WindowsRegistry() {
   for (const auto& [path, handle] : open_) {
     ::RegCloseKey(AsKey(handle));
+  }
+  if (root_ != nullptr) {
+    ::RegCloseKey(AsKey(root_));
   }
 }
 
 std::optional<void*> WindowsRegistry::HandleOf(const RegistryKey& key) const {
   if (key.Path.empty()) {
-    return static_cast<void*>(HKEY_CURRENT_USER);
+    return root_ != nullptr ? root_ : static_cast<void*>(HKEY_CURRENT_USER);
   }
   const auto found = open_.find(key.Path);
   if (found == open_.end()) {

@@ -14,6 +14,9 @@ namespace quillet::platform::win32 {
 class WindowsRegistry : public Registry {
  public:
   WindowsRegistry() = default;
+  // The same below HKEY_CURRENT_USER\<rootBelowCurrentUser> (created when missing), so that a
+  // test has a store of its own; the programs use the current user's root itself.
+  explicit WindowsRegistry(std::string_view rootBelowCurrentUser);
   // Closes whatever a caller left open.
   ~WindowsRegistry() override;
   WindowsRegistry(const WindowsRegistry&) = delete;
@@ -37,6 +40,7 @@ class WindowsRegistry : public Registry {
   // The open keys by path; a registry handle (HKEY) kept as an opaque pointer so that this header
   // needs no Windows header.
   std::map<std::string, void*> open_;
+  void* root_ = nullptr;  // the key the empty path stands for; none: HKEY_CURRENT_USER
 
   std::optional<void*> HandleOf(const RegistryKey& key) const;
   std::optional<RegistryKey> Remember(const RegistryKey& parent, std::string_view name,
