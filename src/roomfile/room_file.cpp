@@ -129,7 +129,7 @@ class TableReader {
     std::string where = fileName_;
     const auto& source = node.source();
     if (source.begin.line > 0) {
-      where += ":" + std::to_string(source.begin.line);
+      where.append(":").append(std::to_string(source.begin.line));
     }
     errors_.push_back(where + ": " + key + ": " + std::string(rule));
   }

@@ -43,7 +43,7 @@ std::string Utf8(std::string_view latin1) {
 // string, where backslashes and double quotes are escaped.
 std::string Quoted(std::string_view latin1) {
   if (latin1.find('\'') == std::string_view::npos) {
-    return "'" + Utf8(latin1) + "'";
+    return std::string("'").append(Utf8(latin1)).append("'");
   }
   std::string quoted = "\"";
   for (const char character : Utf8(latin1)) {

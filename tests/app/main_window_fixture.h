@@ -64,8 +64,8 @@ class MainWindowTest : public ::testing::Test {
       path += testing::Separator() + std::string(kSegmentChars, 'd');
       std::filesystem::create_directory(path);
     }
-    path +=
-        testing::Separator() + std::string(length - path.size() - 2, 'g') + testing::Separator();
+    const std::size_t lastSegment = length - path.size() - 2;
+    path.append(testing::Separator()).append(lastSegment, 'g').append(testing::Separator());
     EXPECT_EQ(path.size(), length);
     return path;
   }

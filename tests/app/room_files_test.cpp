@@ -67,6 +67,22 @@ void ExpectSameRooms(const ScriptedDialog& actualWindow, const AppState& actualS
   EXPECT_EQ(actual.EgoPositions.GetAnyOther(), expected.EgoPositions.GetAnyOther());
 }
 
+// Another run of the program, on a first run, started on a room file: `quillet ROOM.toml`.
+struct ProgramOnRoomFile {
+  ProgramOnRoomFile(const std::string& listFile, const std::string& room) {
+    state.Names.SetListFilePath(listFile);
+    main.OpenAtStart(room);
+    ui.ExpectMessage(kSettingsNoticeText);
+  }
+  ScriptedDialog& Open() { return ui.Open(DialogTemplateById(kMainDialog), main); }
+
+  testing::ScriptedUi ui;
+  testing::MemoryRegistry registry;
+  testing::MemoryClipboard clipboard;
+  AppState state;
+  MainWindow main{ui, registry, clipboard, state};
+};
+
 class RoomFilesTest : public MainWindowTest {
  protected:
   // A room file in the temporary folder.
@@ -181,15 +197,12 @@ TEST_F(RoomFilesTest, SavingAndOpeningAgainGivesBackTheSameWindow) {
                        held, {state_.Options, state_.Options, state_.Names, state_.Names}));
 
   // A fresh window opened on the saved file holds the same room.
-  AppState otherState;
-  MainWindow otherMain(ui_, registry_, clipboard_, otherState);
-  ui_.ExpectMessage(kSettingsNoticeText);
-  otherMain.OpenAtStart(path);
-  ScriptedDialog& other = ui_.Open(DialogTemplateById(kMainDialog), otherMain);
-  ExpectSameRooms(other, otherState, window, state_);
+  ProgramOnRoomFile program(folder_ / "___deflist.dat", path);
+  ScriptedDialog& other = program.Open();
+  ExpectSameRooms(other, program.state, window, state_);
   EXPECT_EQ(WindowContents(other), WindowContents(window));
   EXPECT_EQ(other.Caption(), "Quillet 2.0 - saved.toml");
-  EXPECT_EQ(ui_.Messages().size(), 2u);  // the two first-run notices only
+  EXPECT_EQ(program.ui.Messages().size(), 1u);  // the first-run notice only
 
   // Saving it again under its name (Ctrl+S) writes the same bytes.
   std::filesystem::remove(path);
@@ -214,20 +227,13 @@ TEST_F(RoomFilesTest, RandomRoomsComeBackThroughSaveAndOpen) {
     const std::string path = folder_ / ("room" + std::to_string(seed) + ".room.toml");
     SaveRoomAs(window, path);
 
-    testing::ScriptedUi otherUi;
-    testing::MemoryRegistry otherRegistry;
-    AppState otherState;
-    otherState.Names.SetListFilePath(folder_ / "___deflist.dat");
-    MainWindow otherMain(otherUi, otherRegistry, clipboard_, otherState);
-    otherUi.ExpectMessage(kSettingsNoticeText);
-    otherMain.OpenAtStart(path);
-    ScriptedDialog& other = otherUi.Open(DialogTemplateById(kMainDialog), otherMain);
-
-    ExpectSameRooms(other, otherState, window, state_);
+    ProgramOnRoomFile program(folder_ / "___deflist.dat", path);
+    ScriptedDialog& other = program.Open();
+    ExpectSameRooms(other, program.state, window, state_);
     EXPECT_EQ(WindowContents(other), WindowContents(window));
-    EXPECT_EQ(otherState.Options, state_.Options);
-    EXPECT_TRUE(otherState.Names.NamesEqual(state_.Names));
-    EXPECT_EQ(otherUi.Messages().size(), 1u);  // the first-run notice only
+    EXPECT_EQ(program.state.Options, state_.Options);
+    EXPECT_TRUE(program.state.Names.NamesEqual(state_.Names));
+    EXPECT_EQ(program.ui.Messages().size(), 1u);  // the first-run notice only
     if (HasFailure()) {
       break;
     }
@@ -336,16 +342,11 @@ TEST_P(LeavingARoomTest, ExitAndEscAskAboutUnsavedChanges) {
   const LeavingCase& leaving = GetParam();
   for (const bool byEscape : {false, true}) {
     SCOPED_TRACE(byEscape ? "Esc" : "Exit");
-    testing::ScriptedUi ui;
-    testing::MemoryRegistry registry;
-    AppState state;
-    state.Names.SetListFilePath(folder_ / "___deflist.dat");
-    MainWindow main(ui, registry, clipboard_, state);
     const std::string path = ForestPathFile();
     const std::string original = ReadFileBytes(path);
-    ui.ExpectMessage(kSettingsNoticeText);
-    main.OpenAtStart(path);
-    ScriptedDialog& window = ui.Open(DialogTemplateById(kMainDialog), main);
+    ProgramOnRoomFile program(folder_ / "___deflist.dat", path);
+    testing::ScriptedUi& ui = program.ui;
+    ScriptedDialog& window = program.Open();
     if (leaving.Change) {
       leaving.Change(window, ui);
     }

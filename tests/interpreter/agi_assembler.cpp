@@ -42,6 +42,15 @@ constexpr std::uint8_t kOrMark = 0xFC;
 // The interpreter decrypts logic messages with this key, byte by byte, running on across texts.
 constexpr std::string_view kMessageKey = "Avis Durgan";
 
+// Byte by byte: GCC 12 at -O2 and above takes a range insert into a vector this small for an
+// overflow (-Warray-bounds, -Wstringop-overflow) where there is none.
+template <class Range>
+void AppendEach(Bytes& to, const Range& more) {
+  for (const std::uint8_t byte : more) {
+    to.push_back(byte);
+  }
+}
+
 template <std::size_t N>
 Bytes Encode(const std::array<Opcode, N>& table, std::string_view name,
              std::initializer_list<std::uint8_t> arguments) {
@@ -55,12 +64,12 @@ Bytes Encode(const std::array<Opcode, N>& table, std::string_view name,
                                 std::to_string(found->argumentCount) + " arguments");
   }
   Bytes bytes{found->code};
-  bytes.insert(bytes.end(), arguments.begin(), arguments.end());
+  AppendEach(bytes, arguments);
   return bytes;
 }
 
 void Append(Bytes& to, const Bytes& more) {
-  to.insert(to.end(), more.begin(), more.end());
+  AppendEach(to, more);
 }
 
 void AppendWord(Bytes& to, std::size_t value) {

@@ -144,11 +144,10 @@ Bytes StubLogic(const Scenario& scenario) {
 Bytes EgoView() {
   constexpr std::uint8_t kWidth = 4;
   constexpr std::uint8_t kHeight = 8;
-  Bytes view;
-  view.insert(view.end(), {1, 1, 1, 0, 0});  // step size, cycle time, one loop, no description
-  view.insert(view.end(), {7, 0});           // loop 0 at 7
-  view.insert(view.end(), {1, 3, 0});        // one cel, at 3 from its loop
-  view.insert(view.end(), {kWidth, kHeight, 0x0F});  // white is transparent, not mirrored
+  Bytes view = {1,      1,       1,   0, 0,  // step size, cycle time, one loop, no description
+                7,      0,                   // loop 0 at 7
+                1,      3,       0,          // one cel, at 3 from its loop
+                kWidth, kHeight, 0x0F};      // white is transparent, not mirrored
   for (int row = 0; row < kHeight; ++row) {
     view.push_back(static_cast<std::uint8_t>(0x40 | kWidth));  // four pixels of colour 4
     view.push_back(0x00);                                      // end of the row

@@ -149,7 +149,7 @@ TEST_P(DefineNameListRead, AppliesTheHeaderAndNameRules) {
 std::vector<std::string> NumberedNames() {
   std::vector<std::string> names;
   for (int i = 0; i < kDefineNameCount; ++i) {
-    names.push_back("n" + std::to_string(i));
+    names.push_back(std::string("n").append(std::to_string(i)));
   }
   return names;
 }
@@ -157,7 +157,7 @@ std::vector<std::string> NumberedNames() {
 std::vector<std::pair<int, std::string>> NumberedUpTo(int slots) {
   std::vector<std::pair<int, std::string>> changed;
   for (int i = 0; i < slots; ++i) {
-    changed.emplace_back(i, "n" + std::to_string(i));
+    changed.emplace_back(i, std::string("n").append(std::to_string(i)));
   }
   return changed;
 }

@@ -47,7 +47,7 @@ TEST(TomlNesting, CountsTheLevelsThatTablesKeysAndArraysBuild) {
 
 TEST(TomlNesting, StopsCountingPastTheLimit) {
   // 35,000 levels: the parser itself would overflow its stack on either form.
-  std::string dotted = "a" + Repeated(".a", 34999) + " = 1\n";
+  std::string dotted = std::string("a").append(Repeated(".a", 34999)).append(" = 1\n");
   std::string header = "[a" + Repeated(".a", 34999) + "]\n";
   std::string inlineTables =
       "x = " + Repeated("{a.a.a.a.a.a.a.a = ", 300) + "1" + Repeated("}", 300) + "\n";

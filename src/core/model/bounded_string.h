@@ -25,7 +25,10 @@ class BoundedString {
     if (nul != std::string_view::npos) {
       text = text.substr(0, nul);
     }
-    text_.assign(text.substr(0, MaxChars));
+    // A fresh string, moved in: assigning a view in place makes GCC 12 at -O3 warn that the copy
+    // may overlap the string itself (-Wrestrict), which libstdc++ handles and which cannot
+    // happen here anyway.
+    text_ = std::string(text.substr(0, MaxChars));
   }
   BoundedString& operator=(std::string_view text) {
     Assign(text);

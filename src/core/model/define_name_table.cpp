@@ -77,13 +77,33 @@ bool IsValidDefineName(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// The prefix, then the number. Appended rather than written as prefix + number: GCC 12 takes
+// inserting in front of a string for an overlapping copy at -O3 (-Wrestrict).
+std::string PlainName(char prefix, int number) {
+  std::string name(1, prefix);
+  name.append(std::to_string(number));
+  return name;
+}
+
+}  // namespace
+
+std::string PlainVariableName(int number) {
+  return PlainName('v', number);
+}
+
+std::string PlainFlagName(int number) {
+  return PlainName('f', number);
+}
+
 DefineNameTable MakePlainDefineNameTable() {
   DefineNameTable table;
   for (int n = 0; n < kDefineNameTypes[kDefineVars].Count; ++n) {
-    table.SetVariableName(n, "v" + std::to_string(n));
+    table.SetVariableName(n, PlainVariableName(n));
   }
   for (int n = 0; n < kDefineNameTypes[kDefineFlags].Count; ++n) {
-    table.SetFlagName(n, "f" + std::to_string(n));
+    table.SetFlagName(n, PlainFlagName(n));
   }
   table.SetStringName(0, "s0");
   for (int n = 0; n < kDefineNameTypes[kDefineConstants].Count; ++n) {

@@ -109,4 +109,8 @@ bool IsValidDefineName(std::string_view text);
 // ("v2", "f5", "s0", the constant's value, "o0").
 DefineNameTable MakePlainDefineNameTable();
 
+// How the logic language writes a variable or a flag that has no define name: "v5", "f2".
+std::string PlainVariableName(int number);
+std::string PlainFlagName(int number);
+
 }  // namespace quillet

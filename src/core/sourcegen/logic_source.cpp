@@ -33,7 +33,7 @@ void AppendPicture(SourceText& out, const LogicDescription& logic, const Comment
   } else {
     // The picture number goes through this variable; AGI reserves no name for it, so it is
     // always written as it is.
-    picture = "v" + std::to_string(kVarPicture);
+    picture = PlainVariableName(kVarPicture);
     if (comments.Verbose) {
       out.AppendOneLineComment("since the pic number is not equal to the room number,", 1);
       out.AppendOneLineComment("assign the pic number to a temporary variable", 1);

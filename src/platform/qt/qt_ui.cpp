@@ -76,6 +76,20 @@ void ReactivateOwner(Window* owner) {
   }
 }
 
+// What the user chose in a file chooser: none for Cancel or an empty choice.
+std::optional<std::string> RunChooser(QFileDialog& chooser, Window* owner) {
+  const int answer = chooser.exec();
+  ReactivateOwner(owner);
+  if (answer != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  const QStringList chosen = chooser.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) {
+    return std::nullopt;
+  }
+  return PathFromQt(chosen.first());
+}
+
 }  // namespace
 
 QtUi::QtUi(IconSource icons) : icons_(std::move(icons)) {
@@ -135,16 +149,7 @@ std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view
   QFileDialog chooser(WidgetOf(owner), ToQt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
-  const int answer = chooser.exec();
-  ReactivateOwner(owner);
-  if (answer != QDialog::Accepted) {
-    return std::nullopt;
-  }
-  const QStringList chosen = chooser.selectedFiles();
-  if (chosen.isEmpty() || chosen.first().isEmpty()) {
-    return std::nullopt;
-  }
-  return PathFromQt(chosen.first());
+  return RunChooser(chooser, owner);
 }
 
 std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
@@ -168,16 +173,7 @@ std::optional<std::string> QtUi::ChooseFile(Window* owner, FileChoice choice,
       }
     }
   }
-  const int answer = chooser.exec();
-  ReactivateOwner(owner);
-  if (answer != QDialog::Accepted) {
-    return std::nullopt;
-  }
-  const QStringList chosen = chooser.selectedFiles();
-  if (chosen.isEmpty() || chosen.first().isEmpty()) {
-    return std::nullopt;
-  }
-  return PathFromQt(chosen.first());
+  return RunChooser(chooser, owner);
 }
 
 Size QtUi::ScreenSize() const {

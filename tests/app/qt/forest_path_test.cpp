@@ -24,12 +24,7 @@ using namespace resources;
 
 // The user picks the folder in the chooser and accepts it.
 ModalAnswerer::Step ChooseFolder(const std::string& folder) {
-  return [folder](QWidget& window) {
-    auto* chooser = qobject_cast<QFileDialog*>(&window);
-    ASSERT_NE(chooser, nullptr);
-    chooser->setDirectory(QFile::decodeName(folder.c_str()));
-    QMetaObject::invokeMethod(chooser, "accept");
-  };
+  return [folder](QWidget& window) { ChooseFolderIn(window, folder); };
 }
 
 void TypeForestPathFields(QWidget& window) {

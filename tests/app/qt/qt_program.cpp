@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,6 +70,13 @@ bool Usable(const QWidget& widget, int control) {
 }
 
 }  // namespace
+
+void ChooseFolderIn(QWidget& window, const std::string& folder) {
+  auto* chooser = qobject_cast<QFileDialog*>(&window);
+  ASSERT_NE(chooser, nullptr);
+  chooser->setDirectory(QFile::decodeName(folder.c_str()));
+  QMetaObject::invokeMethod(chooser, "accept");
+}
 
 void TypeInto(QWidget& window, int control, std::string_view text) {
   auto* edit = Found<QLineEdit>(window, control);

@@ -45,6 +45,9 @@ void TypeInto(QWidget& window, int control, std::string_view text);
 void ClickControl(QWidget& window, int control);
 // Picks the item of a drop-down list with the keyboard (Home, then Down until it shows).
 void ChooseInDropDown(QWidget& window, int control, std::string_view item);
+// The user picks the folder in the folder chooser and accepts it.
+void ChooseFolderIn(QWidget& chooser, const std::string& folder);
+
 // Clicks the tab of a property sheet with that caption.
 void ChooseTab(QWidget& sheet, std::string_view caption);
 // Clicks the OK of a property sheet.

@@ -36,12 +36,7 @@ ModalAnswerer::Step ChooseFile(const std::string& path) {
 }
 
 ModalAnswerer::Step ChooseFolder(const std::string& folder) {
-  return [folder](QWidget& window) {
-    auto* chooser = qobject_cast<QFileDialog*>(&window);
-    ASSERT_NE(chooser, nullptr);
-    chooser->setDirectory(QFile::decodeName(folder.c_str()));
-    QMetaObject::invokeMethod(chooser, "accept");
-  };
+  return [folder](QWidget& window) { ChooseFolderIn(window, folder); };
 }
 
 // Keys pressed where the keyboard focus is, as the user presses them.
