@@ -69,8 +69,9 @@ void PrepareTitle(DescriptionText& title, std::int32_t policy, Reporter& report)
     title = text;
   } else if (policy != kQuoteSecondAction) {
     report("LogicTitle",
-           "holds double quotes with a backslash, and EscapedQuoteReponse says to ask; set "
-           "EscapedQuoteReponse in [Options] to 0 (remove the backslashes) or 1 (leave them)");
+           "holds double quotes with a backslash, and EscapedQuoteResponse says to ask; set "
+           "EscapedQuoteResponse (or EscapedQuoteReponse, as the saved settings spell it) in "
+           "[Options] to 0 (remove the backslashes) or 1 (leave them)");
   }
 }
 

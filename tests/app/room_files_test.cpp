@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <sstream>
 
 #include "app/main_window_room.h"
@@ -12,6 +13,7 @@
 #include "random_room.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_file_writer.h"
+#include "same_names.h"
 
 namespace quillet {
 namespace {
@@ -232,7 +234,7 @@ TEST_F(RoomFilesTest, RandomRoomsComeBackThroughSaveAndOpen) {
     ExpectSameRooms(other, program.state, window, state_);
     EXPECT_EQ(WindowContents(other), WindowContents(window));
     EXPECT_EQ(program.state.Options, state_.Options);
-    EXPECT_TRUE(program.state.Names.NamesEqual(state_.Names));
+    EXPECT_TRUE(testing::SameNames(program.state.Names, state_.Names));
     EXPECT_EQ(program.ui.Messages().size(), 1u);  // the first-run notice only
     if (HasFailure()) {
       break;
@@ -335,6 +337,10 @@ struct LeavingCase {
   bool FileChanged;
   const char* SaveMessage = nullptr;  // what saving after Yes says, if anything
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class LeavingARoomTest : public RoomFilesTest, public ::testing::WithParamInterface<LeavingCase> {};
 

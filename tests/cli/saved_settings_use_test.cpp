@@ -8,6 +8,7 @@
 #include "memory_registry.h"
 #include "model/define_name_list.h"
 #include "options/define_name_list_file.h"
+#include "same_names.h"
 #include "temp_folder.h"
 
 namespace quillet::cli {
@@ -73,7 +74,7 @@ TEST_F(SavedSettingsUse, AListFileThatCannotBeUsedIsToldAndTheDefaultNamesStand)
                                     "used (" +
                                     path + ": " + problem + "); using the default define names"));
     EXPECT_EQ(options_.IndenterCount, 4);  // the options still count
-    EXPECT_TRUE(names_.NamesEqual(DefineNameTable()));
+    EXPECT_TRUE(testing::SameNames(names_, DefineNameTable()));
     EXPECT_EQ(registry_.OpenKeyCount(), 0);
   }
 }

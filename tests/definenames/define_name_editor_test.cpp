@@ -13,6 +13,7 @@
 #include "model/define_name_table.h"
 #include "model/working_copy.h"
 #include "resources/dialog_templates.h"
+#include "same_names.h"
 #include "scripted_ui.h"
 
 namespace quillet::definenames_test {
@@ -127,7 +128,7 @@ TEST_F(DefineNameEditorTest, CancelDropsEveryRenameAndTheNextOpeningShowsTheOldN
     editor.CloseBox();
   });
   EXPECT_EQ(result, kDialogCancel);
-  EXPECT_TRUE(names_.NamesEqual(DefineNameTable{}));
+  EXPECT_TRUE(testing::SameNames(names_, DefineNameTable{}));
 
   RunEditor([](ScriptedDialog& editor) {
     EXPECT_EQ(editor.ListText(kIdDefineNameList, 3), "score");

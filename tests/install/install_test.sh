@@ -27,7 +27,8 @@ done
   { echo "FAIL: the installed quillet-gen does not run"; failures=$((failures + 1)); }
 grep -q '^Exec=quillet %f$' "$prefix/share/applications/quillet.desktop" ||
   { echo "FAIL: the desktop entry does not start quillet with the file it is given"; failures=$((failures + 1)); }
-grep -q '^MimeType=application/x-quillet-room;$' "$prefix/share/applications/quillet.desktop" &&
-  grep -q 'glob pattern="\*\.room\.toml"' "$prefix/share/mime/packages/quillet-room.xml" ||
-  { echo "FAIL: room files are not registered by their own name pattern"; failures=$((failures + 1)); }
+if ! grep -q '^MimeType=application/x-quillet-room;$' "$prefix/share/applications/quillet.desktop" ||
+  ! grep -q 'glob pattern="\*\.room\.toml"' "$prefix/share/mime/packages/quillet-room.xml"; then
+  echo "FAIL: room files are not registered by their own name pattern"; failures=$((failures + 1))
+fi
 exit $((failures > 0))

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "failing_writes.h"
+#include "same_names.h"
 #include "temp_folder.h"
 
 namespace quillet {
@@ -39,7 +41,7 @@ TEST(DefineNameList, DefaultTableWritesTheGoldenFileAndReadsBackEqual) {
   DefineNameTable renamed;
   renamed.SetVariableName(3, "points");
   ASSERT_TRUE(ReadDefineNameList(renamed, table.ListFilePath()));
-  EXPECT_TRUE(renamed.NamesEqual(DefineNameTable()));
+  EXPECT_TRUE(testing::SameNames(renamed, DefineNameTable()));
   EXPECT_TRUE(renamed.ListFilePath().empty());  // reading never changes the path
 }
 
@@ -117,6 +119,10 @@ struct ReadCase {
   // Names expected after reading, by slot (defaults elsewhere); empty means all defaults.
   std::vector<std::pair<int, std::string>> changed;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class DefineNameListRead : public ::testing::TestWithParam<ReadCase> {};
 

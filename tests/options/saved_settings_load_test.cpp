@@ -13,6 +13,7 @@
 #include "model/generator_options.h"
 #include "model/logic_description.h"
 #include "options/saved_settings.h"
+#include "same_names.h"
 #include "temp_folder.h"
 
 namespace quillet {
@@ -45,7 +46,7 @@ TEST(SavedSettingsLoad, FirstRunEveryLoadFailsAndTheTargetsKeepTheirDefaults) {
 
   EXPECT_EQ(targets.LoadAll(registry), 4);
 
-  EXPECT_TRUE(targets.Table.NamesEqual(DefineNameTable()));
+  EXPECT_TRUE(testing::SameNames(targets.Table, DefineNameTable()));
   EXPECT_EQ(targets.Options, GeneratorOptions());
   EXPECT_EQ(targets.LookWordGroup, 20);
   EXPECT_EQ(targets.LastGamePath, "");
@@ -108,7 +109,7 @@ TEST(SavedSettingsLoad, SavedValuesComeBack) {
   EXPECT_EQ(targets.Options, expected);
   EXPECT_EQ(targets.LookWordGroup, 77);
   EXPECT_EQ(targets.LastGamePath, "/games/kq");
-  EXPECT_TRUE(targets.Table.NamesEqual(saved));
+  EXPECT_TRUE(testing::SameNames(targets.Table, saved));
   EXPECT_EQ(targets.Table.ListFilePath(), "") << "the load never sets the list file's path";
   EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
@@ -185,7 +186,7 @@ TEST(SavedSettingsLoad, AListFileThatCannotBeReadLeavesTheDefaultNames) {
 
     EXPECT_NO_THROW(LoadDefineNames(registry, table));
 
-    EXPECT_TRUE(table.NamesEqual(DefineNameTable()));
+    EXPECT_TRUE(testing::SameNames(table, DefineNameTable()));
     EXPECT_EQ(table.ListFilePath(), "");
   }
 }

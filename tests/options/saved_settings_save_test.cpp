@@ -12,6 +12,7 @@
 #include "options/saved_settings.h"
 #include "platform/files.h"
 #include "recording_platform.h"
+#include "same_names.h"
 #include "temp_folder.h"
 
 namespace quillet {
@@ -114,7 +115,7 @@ TEST(SavedSettingsSave, SavedSettingsLoadBackAsTheyWere) {
   LoadLookWordGroup(registry, lookWordGroup);
   LoadLastGamePath(registry, lastGamePath);
 
-  EXPECT_TRUE(table.NamesEqual(sources.Table));
+  EXPECT_TRUE(testing::SameNames(table, sources.Table));
   EXPECT_EQ(options, sources.Options);
   EXPECT_EQ(lookWordGroup, 61);
   EXPECT_EQ(lastGamePath, "/games/space quest");

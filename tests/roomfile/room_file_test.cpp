@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "temp_folder.h"
 
 namespace quillet::roomfile {
@@ -115,6 +117,10 @@ struct BadFile {
   std::string text;
   std::string expected;  // the whole message or a telling part of it
 };
+
+void PrintTo(const BadFile& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class RoomFileErrors : public ::testing::TestWithParam<BadFile> {};
 

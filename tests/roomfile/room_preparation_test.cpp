@@ -1,6 +1,7 @@
 #include "roomfile/room_preparation.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quillet::roomfile {
 namespace {
@@ -44,6 +45,10 @@ struct QuoteCase {
   std::string expectedTitle;
   std::string error;  // empty when it passes
 };
+
+void PrintTo(const QuoteCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class RoomQuotes : public ::testing::TestWithParam<QuoteCase> {};
 

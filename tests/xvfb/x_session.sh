@@ -78,16 +78,16 @@ start_x_session() {
   cd "$x_session_dir/work" || x_session_fail "no working folder"
 }
 
-# start_quillet BINARY: starts the window program in the background; its output goes to a log
-# that a failure prints.
+# start_quillet BINARY [ARGUMENT...]: starts the window program in the background; its output goes
+# to a log that a failure prints.
 start_quillet() {
   # libxkbcommon-x11 copies the keymap's atom names with strndup from counted buffers that have no
   # terminating zero; that is correct, but strict string checks read on to a zero and call it an
   # overflow before the window opens. Only the X keyboard code needs the check relaxed.
   if [ -n "${ASAN_OPTIONS:-}" ]; then
-    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" "$1" >"$x_session_dir/quillet.log" 2>&1 &
+    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" "$@" >"$x_session_dir/quillet.log" 2>&1 &
   else
-    "$1" >"$x_session_dir/quillet.log" 2>&1 &
+    "$@" >"$x_session_dir/quillet.log" 2>&1 &
   fi
   quillet_pid=$!
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/exceptions.h"
+#include "same_names.h"
 
 namespace quillet {
 namespace {
@@ -58,7 +59,7 @@ TEST(DefineNameTable, CopyingNamesKeepsTheDestinationsListPath) {
   destination.SetListFilePath("/home/author/___deflist.dat");
   destination.CopyNamesFrom(source);
   EXPECT_EQ(destination.VariableName(3), "points");
-  EXPECT_TRUE(destination.NamesEqual(source));
+  EXPECT_TRUE(testing::SameNames(destination, source));
   EXPECT_EQ(destination.ListFilePath(), "/home/author/___deflist.dat");
 }
 

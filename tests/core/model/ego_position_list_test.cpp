@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "model/exceptions.h"
 
 namespace quillet {
@@ -57,6 +59,10 @@ struct RemoveCase {
   int count;
   std::vector<int> remaining;
 };
+
+void PrintTo(const RemoveCase& c, std::ostream* out) {
+  *out << "item " << c.index << " of " << c.count;
+}
 
 class EgoPositionRemoveAt : public ::testing::TestWithParam<RemoveCase> {};
 

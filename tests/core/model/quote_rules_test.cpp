@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quillet {
@@ -24,6 +25,10 @@ struct QuoteCase {
   std::string_view withoutQuotes;   // RemoveUnescapedQuotes
   std::string_view withoutEscapes;  // RemoveQuoteEscapes
 };
+
+void PrintTo(const QuoteCase& c, std::ostream* out) {
+  *out << c.text;
+}
 
 class QuoteRules : public ::testing::TestWithParam<QuoteCase> {};
 

@@ -1,5 +1,6 @@
 #include "sourcegen/logic_source.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,11 +17,9 @@ using testing::CheckBraceStructure;
 using testing::Crlf;
 using testing::ForestPathRoom;
 using testing::GoldenBytes;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::ReadFileBytes;
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 RoomDescription FirstRoomWithStartPosition() {
   RoomDescription room;
@@ -57,21 +56,21 @@ TEST(LogicSourceTest, DefineNamesOnOffAndRenamed) {
 
   GeneratorOptions options;
   const std::string named = BuildLogicSource(ForestPathRoom(), options, renamed);
-  EXPECT_TRUE(Contains(named, "#include \"defines.txt\"\r\n\r\nif (just_arrived)\r\n"));
-  EXPECT_TRUE(Contains(named, "  if (came_from == 4)\r\n"));
-  EXPECT_TRUE(Contains(named, "    position(hero, 10, 120);\r\n"));
-  EXPECT_TRUE(Contains(named, "  draw(hero);\r\n"));
-  EXPECT_TRUE(Contains(named, "  load.pic(v255);\r\n"));
-  EXPECT_FALSE(Contains(named, "new_room"));
+  EXPECT_THAT(named, HasSubstr("#include \"defines.txt\"\r\n\r\nif (just_arrived)\r\n"));
+  EXPECT_THAT(named, HasSubstr("  if (came_from == 4)\r\n"));
+  EXPECT_THAT(named, HasSubstr("    position(hero, 10, 120);\r\n"));
+  EXPECT_THAT(named, HasSubstr("  draw(hero);\r\n"));
+  EXPECT_THAT(named, HasSubstr("  load.pic(v255);\r\n"));
+  EXPECT_THAT(named, Not(HasSubstr("new_room")));
 
   options.UseDefineNames = 0;
   const std::string plain = BuildLogicSource(ForestPathRoom(), options, renamed);
-  EXPECT_FALSE(Contains(plain, "#include"));
-  EXPECT_FALSE(Contains(plain, "just_arrived"));
-  EXPECT_TRUE(Contains(plain, "\r\n\r\nif (f5)\r\n"));
-  EXPECT_TRUE(Contains(plain, "if (v2 == 4)\r\n"));
-  EXPECT_TRUE(Contains(plain, "if (f2 && !f4 && v9 == 0)\r\n"));
-  EXPECT_TRUE(Contains(plain, "  draw(o0);\r\n"));
+  EXPECT_THAT(plain, Not(HasSubstr("#include")));
+  EXPECT_THAT(plain, Not(HasSubstr("just_arrived")));
+  EXPECT_THAT(plain, HasSubstr("\r\n\r\nif (f5)\r\n"));
+  EXPECT_THAT(plain, HasSubstr("if (v2 == 4)\r\n"));
+  EXPECT_THAT(plain, HasSubstr("if (f2 && !f4 && v9 == 0)\r\n"));
+  EXPECT_THAT(plain, HasSubstr("  draw(o0);\r\n"));
   // Apart from the names, the two texts are the same.
   options.UseDefineNames = 1;
   const std::string plainByTable =
@@ -98,10 +97,10 @@ TEST_P(LogicSourceCaseTest, Text) {
   c.Change(room, options);
   const std::string text = BuildLogicSource(room, options, DefineNameTable{});
   if (!c.Present.empty()) {
-    EXPECT_TRUE(Contains(text, Crlf(c.Present))) << text;
+    EXPECT_THAT(text, HasSubstr(Crlf(c.Present)));
   }
   if (!c.Absent.empty()) {
-    EXPECT_FALSE(Contains(text, Crlf(c.Absent))) << text;
+    EXPECT_THAT(text, Not(HasSubstr(Crlf(c.Absent))));
   }
   EXPECT_EQ(CheckBraceStructure(text), "");
 }
@@ -240,12 +239,13 @@ TEST_P(LogicSourceLayoutTest, ChainsOfManyLengthsBalance) {
       for (int level = 0; level < entries; ++level) {
         indent += c.Unit;
       }
-      EXPECT_TRUE(Contains(text, "\n" + indent + "position(ego, 1, 2);\r\n")) << entries;
+      EXPECT_THAT(text, HasSubstr("\n" + indent + "position(ego, 1, 2);\r\n")) << entries;
     }
     const std::string brace =
         c.CurlyBraceStyle == kBraceOnSameLine ? "if (new_room) {\r\n" : "if (new_room)\r\n{\r\n";
-    EXPECT_TRUE(Contains(text, brace));
-    EXPECT_TRUE(Contains(text, "\n" + c.Unit + "// this is the first cycle through this room\r\n"));
+    EXPECT_THAT(text, HasSubstr(brace));
+    EXPECT_THAT(text,
+                HasSubstr("\n" + c.Unit + "// this is the first cycle through this room\r\n"));
   }
 }
 

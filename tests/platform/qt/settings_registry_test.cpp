@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/qt/settings_registry.h"
 #include "recording_platform.h"
+#include "same_names.h"
 #include "temp_folder.h"
 
 namespace quillet {
@@ -73,7 +74,7 @@ struct Settings {
   }
 
   void ExpectDefaults() const {
-    EXPECT_TRUE(Table.NamesEqual(DefineNameTable()));
+    EXPECT_TRUE(testing::SameNames(Table, DefineNameTable()));
     EXPECT_EQ(Options, GeneratorOptions());
     EXPECT_EQ(LookWordGroup, kDefaultLookWordGroup);
     EXPECT_EQ(LastGamePath, "");
@@ -123,7 +124,7 @@ TEST_F(QtSettingsRegistryTest, AllTwentyOneValuesSurviveASaveAndAReload) {
     QtSettingsRegistry registry;
     EXPECT_EQ(loaded.LoadAll(registry), 0);
   }
-  EXPECT_TRUE(loaded.Table.NamesEqual(saved.Table));
+  EXPECT_TRUE(testing::SameNames(loaded.Table, saved.Table));
   EXPECT_EQ(loaded.Options, saved.Options);
   EXPECT_EQ(loaded.LookWordGroup, 61);
   EXPECT_EQ(loaded.LastGamePath, saved.LastGamePath);
