@@ -40,6 +40,7 @@ enum ControlStyle : std::uint32_t {
   kFixedPitch = 1u << 12,  // drawn in the fixed-pitch dialog font (the comment sample)
   kHidden = 1u << 13,      // starts hidden
   kSunken = 1u << 14,      // drawn with a thin sunken edge (a label showing a value, the sample)
+  kPathText = 1u << 15,    // edit holds a file-system path: shown as the file system names it
 };
 
 inline constexpr int kUnaddressedControl = -1;  // labels and lines the code never addresses
@@ -55,6 +56,13 @@ struct ControlTemplate {
   int Width;
   int Height;
   std::uint32_t Style = kNoStyle;
+};
+
+// What a control is for, in a sentence or two: its tool tip, and what a screen reader reads as its
+// description. Kept beside the templates so that every backend shows the same help.
+struct ControlHelp {
+  int Id;
+  std::string_view Text;
 };
 
 // Window styles of a dialog.
@@ -75,6 +83,7 @@ struct DialogTemplate {
   int Height;
   std::uint32_t Style;
   std::span<const ControlTemplate> Controls;
+  std::span<const ControlHelp> Help = {};  // for the controls that have a number
 };
 
 }  // namespace quillet::platform

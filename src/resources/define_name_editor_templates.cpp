@@ -30,6 +30,27 @@ constexpr ControlTemplate kEditDefineNameControls[] = {
     {kIdCancel, Button, "Cancel", 129, 84, 50, 14},
 };
 
+constexpr ControlHelp kDefineNameEditorHelp[] = {
+    {kIdDefineNameType,
+     "Which kind of AGI's reserved items to list: variables, flags, the string, constants or "
+     "objects."},
+    {kIdDefineNameList,
+     "The names the source uses for these items; they must match the game's defines.txt. "
+     "Double-click to rename."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+    {kIdEditSelectedDefineName, "Rename the selected item."},
+};
+
+constexpr ControlHelp kEditDefineNameHelp[] = {
+    {kIdOldDefineName, "The name the item has now."},
+    {kIdNewDefineName,
+     "The new name: letters, digits and _ . only, as the logic compiler reads names; defines.txt "
+     "must define it too."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
 }  // namespace
 
 constinit const DialogTemplate kDefineNameEditorDialogTemplate{
@@ -41,6 +62,7 @@ constinit const DialogTemplate kDefineNameEditorDialogTemplate{
     .Height = 254,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kDefineNameEditorControls,
+    .Help = kDefineNameEditorHelp,
 };
 
 constinit const DialogTemplate kEditDefineNameDialogTemplate{
@@ -52,6 +74,7 @@ constinit const DialogTemplate kEditDefineNameDialogTemplate{
     .Height = 105,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kEditDefineNameControls,
+    .Help = kEditDefineNameHelp,
 };
 
 }  // namespace quillet::resources::tables

@@ -21,6 +21,10 @@ extern const platform::DialogTemplate kSourceCodePageTemplate;
 extern const platform::DialogTemplate kCompiledCodePageTemplate;
 extern const platform::DialogTemplate kQuotesPageTemplate;
 
+// The help of the buttons every editing dialog ends with.
+inline constexpr std::string_view kOkHelp = "Keep what you entered and close.";
+inline constexpr std::string_view kCancelHelp = "Close without keeping any change (also Esc).";
+
 // Every dialog is drawn in this font unless its template says otherwise.
 inline constexpr std::string_view kDialogFont = "MS Sans Serif";
 inline constexpr int kDialogFontPoints = 8;

@@ -20,6 +20,19 @@ constexpr ControlTemplate kEgoPositionControls[] = {
     {kIdCancel, Button, "Cancel", 176, 50, 50, 14},
 };
 
+constexpr ControlHelp kEgoPositionHelp[] = {
+    {kIdComingFromRoom,
+     "The room ego comes from (0-255), as the variable prev_room_no holds it on arrival."},
+    {kIdIgnorePreviousRoom,
+     "Use this position whenever ego arrives from a room that has no rule of its own."},
+    {kIdEgoPosX, "Where ego is placed across the screen (x, 0-255; AGI's screen is 160 wide)."},
+    {kIdEgoPosY,
+     "Where ego is placed down the screen (y, 0-255; AGI's screen is 168 high): the line of its "
+     "feet."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
 }  // namespace
 
 // The caption is replaced by "Add ..." or "Edit ..." when the dialog opens.
@@ -32,6 +45,7 @@ constinit const DialogTemplate kEgoPositionDialogTemplate{
     .Height = 71,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kEgoPositionControls,
+    .Help = kEgoPositionHelp,
 };
 
 }  // namespace quillet::resources::tables

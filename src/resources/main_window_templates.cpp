@@ -47,8 +47,64 @@ constexpr ControlTemplate kMainControls[] = {
     {kIdExit, Button, "E&xit", 313, 24, 50, 14},
     {kIdOptions, Button, "&Options", 313, 41, 50, 14},
     {kUnaddressedControl, Label, "Game Path:", 117, 71, 38, 8},
-    {kIdGamePath, Edit, "", 162, 68, 139, 14, kReadOnly | kAutoHScroll},
+    {kIdGamePath, Edit, "", 162, 68, 139, 14, kReadOnly | kAutoHScroll | kPathText},
     {kIdBrowse, Button, "Brow&se...", 313, 68, 50, 14},
+};
+
+constexpr ControlHelp kMainHelp[] = {
+    {kIdLogicNumber,
+     "The number of this room's logic resource (0-255): Generate writes logic.NNN and "
+     "src/logicN.txt. Logic 0 is the game's main logic, which every cycle runs first."},
+    {kIdUseRoomNoForPic,
+     "Draw the picture whose number is the room's own number, held in the variable room_no, "
+     "instead of a fixed picture number."},
+    {kIdPicNumber, "The number of the picture resource (0-255) drawn as the room's background."},
+    {kIdHorizon,
+     "The horizon line (0-166): ego cannot walk above this y position, and touching it counts "
+     "as reaching the horizon edge. AGI's own default is 36."},
+    {kIdDrawEgoInitially,
+     "Draw ego (object 0, the player's character) as soon as the room starts."},
+    {kIdFirstRoom,
+     "This is the game's first room: its logic also sets ego's start position, the status line "
+     "and player input (First room controls)."},
+    {kIdEntryAndLooking,
+     "The message printed on entering the room, and the one printed when the player types "
+     "\"look\", with the WORDS.TOK word group of \"look\"."},
+    {kIdFirstRoomControls,
+     "Ego's start position, the status line and player input of the first room."},
+    {kIdLogicTitle, "A title for the room, written into the source's header comment."},
+    {kIdEgoPositionList,
+     "Where ego is placed on arrival, by the room ego comes from (the variable prev_room_no), "
+     "with at most one rule for any other room."},
+    {kIdAddEgoPosition, "Add a rule placing ego when it arrives from a room."},
+    {kIdEditEgoPosition, "Change the selected placement rule."},
+    {kIdDeleteEgoPosition, "Remove the selected placement rule."},
+    {kIdDeleteAllEgoPositions, "Remove every placement rule."},
+    {kIdLeftEdgeRoom,
+     "The room that ego goes to on touching the left edge of the screen (0-255); empty for none."},
+    {kIdRightEdgeRoom,
+     "The room that ego goes to on touching the right edge of the screen (0-255); empty for none."},
+    {kIdBottomEdgeRoom,
+     "The room that ego goes to on touching the bottom edge of the screen (0-255); empty for "
+     "none."},
+    {kIdHorizonEdgeRoom,
+     "The room that ego goes to on touching the horizon (0-255); empty for none."},
+    {kIdAdvanced, "Messages to print at each edge, and edge blocks kept even when empty."},
+    {kIdGenerate,
+     "Write the room's AGI logic source and compiled logic resource as the options say. "
+     "Nothing is shown when all went well."},
+    {kIdExit, "Save the options and settings, and close Quillet."},
+    {kIdOptions,
+     "Comment style, indentation, define names, where the source goes, compiled code and quote "
+     "handling."},
+    {kIdGamePath,
+     "The game's folder, which holds its resources: logic.NNN is written here and the source "
+     "into its src folder (with defines.txt for define names)."},
+    {kIdBrowse, "Choose the game's folder."},
+};
+
+constexpr ControlHelp kAboutHelp[] = {
+    {kIdOk, "Close this box."},
 };
 
 // The icon control shows a 32x32 picture: 21 x 20 dialog units in the 8-point dialog font.
@@ -57,12 +113,18 @@ static_assert(kProgramIcon == 120, "the About box names the program icon by its 
 
 constexpr ControlTemplate kAboutControls[] = {
     {kIdOk, DefaultButton, "OK", 226, 7, 50, 14},
-    {kUnaddressedControl, EtchedFrame, "", 7, 7, 214, 63},
+    {kUnaddressedControl, EtchedFrame, "", 7, 7, 214, 89},
     {kUnaddressedControl, Icon, kProgramIconNumber, 13, 14, 21, 20},
     {kUnaddressedControl, Label, "Quillet", 41, 15, 174, 8},
     {kUnaddressedControl, Label, "Version 2.0", 41, 29, 174, 8},
     {kUnaddressedControl, Label, "Build date: August 31, 2002", 41, 42, 174, 8},
     {kUnaddressedControl, Label, "Copyright (c) 2002 Hollowfen Software", 41, 55, 174, 8},
+    // Where to read on: the README of the source folder Quillet was built from, and the manual
+    // pages the install puts in place.
+    {kUnaddressedControl, Label, "Help: README.md, in the folder Quillet was built from,", 41, 68,
+     174, 8},
+    {kUnaddressedControl, Label, "and the manual pages: man quillet, man quillet-gen", 41, 81, 174,
+     8},
 };
 
 }  // namespace
@@ -76,6 +138,7 @@ constinit const DialogTemplate kMainDialogTemplate{
     .Height = 238,
     .Style = kMinimizeBox | kSystemMenu,
     .Controls = kMainControls,
+    .Help = kMainHelp,
 };
 
 constinit const DialogTemplate kAboutDialogTemplate{
@@ -84,9 +147,10 @@ constinit const DialogTemplate kAboutDialogTemplate{
     .FontName = kDialogFont,
     .FontPointSize = kDialogFontPoints,
     .Width = 283,
-    .Height = 81,
+    .Height = 107,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kAboutControls,
+    .Help = kAboutHelp,
 };
 
 }  // namespace quillet::resources::tables

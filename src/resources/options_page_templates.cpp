@@ -114,6 +114,52 @@ constexpr ControlTemplate kQuotesControls[] = {
     {kIdEscapedQuotePrompt, RadioButton, "Promp&t me each time it happens", 21, 178, 125, 10},
 };
 
+constexpr ControlHelp kCommentsHelp[] = {
+    {kIdGenerateHeader,
+     "Start the source with a header comment: the logic number and the room's title."},
+    {kIdGenerateBasicComments, "Say briefly what each part of the logic does."},
+    {kIdGenerateVerboseComments, "Explain each part at length, for authors new to AGI."},
+    {kIdGenerateTODOComments, "Mark the places where the room's own code belongs."},
+    {kIdGenerateWarningComments,
+     "Point out what may not work as meant (an edge that leads nowhere, for one)."},
+    {kIdHeaderCommentStyle, "How the header comment is drawn."},
+    {kIdOneLineCommentStyle,
+     "How comments of one line are marked: // or [ are AGI's own comment marks."},
+    {kIdCommentSample, "What comments look like with these choices."},
+};
+
+constexpr ControlHelp kSourceCodeHelp[] = {
+    {kIdTabsOrSpaces, "Indent the source with spaces or with tab characters."},
+    {kIdIndenterCount, "How many spaces or tabs make one level of indentation."},
+    {kIdCurlyBraceStyle,
+     "Where the { that opens an if block goes: on the next line or on the if line."},
+    {kIdUseDefineNames,
+     "Name variables, flags and objects with the define names (from defines.txt) instead of v0, "
+     "f2, o0."},
+    {kIdOpenDefineNameEditor, "Change the define names the source uses."},
+    {kIdWriteToFile, "Write the source to src/logicN.txt in the game folder."},
+    {kIdWriteToClipboard, "Put the source on the clipboard, to paste into a logic editor."},
+    {kIdGenerateSource, "Make the AGI logic source at all."},
+};
+
+constexpr ControlHelp kCompiledCodeHelp[] = {
+    {kIdGenerateCompiledCode, "Write the compiled logic resource logic.NNN into the game folder."},
+    {kIdAllowEmptyCodeBlocks,
+     "Keep if blocks with nothing in them in the compiled logic (older editors refuse them)."},
+};
+
+constexpr ControlHelp kQuotesHelp[] = {
+    {kIdUnescapedQuoteEscape,
+     "In a message, a quote without a backslash gets one, so AGI prints the quote."},
+    {kIdUnescapedQuoteRemove, "In a message, quotes without a backslash are taken out."},
+    {kIdUnescapedQuotePrompt, "Ask what to do each time a message holds such a quote."},
+    {kIdEscapedQuoteRemoveBackslash,
+     "In a comment (the title), the backslash in front of a quote is taken out."},
+    {kIdEscapedQuoteLeaveBackslash,
+     "In a comment (the title), the backslash stays in front of the quote."},
+    {kIdEscapedQuotePrompt, "Ask what to do each time such a text holds one."},
+};
+
 }  // namespace
 
 constinit const DialogTemplate kCommentsPageTemplate{
@@ -125,6 +171,7 @@ constinit const DialogTemplate kCommentsPageTemplate{
     .Height = kPageHeight,
     .Style = kPropertyPage,
     .Controls = kCommentsControls,
+    .Help = kCommentsHelp,
 };
 
 constinit const DialogTemplate kSourceCodePageTemplate{
@@ -136,6 +183,7 @@ constinit const DialogTemplate kSourceCodePageTemplate{
     .Height = kPageHeight,
     .Style = kPropertyPage,
     .Controls = kSourceCodeControls,
+    .Help = kSourceCodeHelp,
 };
 
 constinit const DialogTemplate kCompiledCodePageTemplate{
@@ -147,6 +195,7 @@ constinit const DialogTemplate kCompiledCodePageTemplate{
     .Height = kPageHeight,
     .Style = kPropertyPage,
     .Controls = kCompiledCodeControls,
+    .Help = kCompiledCodeHelp,
 };
 
 constinit const DialogTemplate kQuotesPageTemplate{
@@ -158,6 +207,7 @@ constinit const DialogTemplate kQuotesPageTemplate{
     .Height = kPageHeight,
     .Style = kPropertyPage,
     .Controls = kQuotesControls,
+    .Help = kQuotesHelp,
 };
 
 }  // namespace quillet::resources::tables

@@ -40,6 +40,29 @@ constexpr ControlTemplate kEscapedQuotesControls[] = {
     {kIdCancel, Button, "Cancel", 130, 103, 50, 14},
 };
 
+constexpr ControlHelp kUnescapedQuotesHelp[] = {
+    {kIdQuoteFieldName, "The field whose message holds the quotes."},
+    {kIdQuoteFirstAction, "Put a backslash in front of each such quote, so the message prints it."},
+    {kIdQuoteSecondAction, "Take out the quotes that have no backslash."},
+    {kIdQuoteEditMyself, "Go back to the field and change the message yourself."},
+    {kIdQuoteDontAskAgain,
+     "Do the same every time without asking (the Quotes page of the options can ask again)."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
+constexpr ControlHelp kEscapedQuotesHelp[] = {
+    {kIdQuoteFieldName, "The field whose text holds the backslashes."},
+    {kIdQuoteFirstAction,
+     "Take out the backslash in front of each quote, since a comment shows it as it is."},
+    {kIdQuoteSecondAction, "Keep the backslashes in the comment."},
+    {kIdQuoteEditMyself, "Go back to the field and change the text yourself."},
+    {kIdQuoteDontAskAgain,
+     "Do the same every time without asking (the Quotes page of the options can ask again)."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
 }  // namespace
 
 constinit const DialogTemplate kUnescapedQuotesDialogTemplate{
@@ -51,6 +74,7 @@ constinit const DialogTemplate kUnescapedQuotesDialogTemplate{
     .Height = 124,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kUnescapedQuotesControls,
+    .Help = kUnescapedQuotesHelp,
 };
 
 constinit const DialogTemplate kEscapedQuotesDialogTemplate{
@@ -62,6 +86,7 @@ constinit const DialogTemplate kEscapedQuotesDialogTemplate{
     .Height = 124,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kEscapedQuotesControls,
+    .Help = kEscapedQuotesHelp,
 };
 
 }  // namespace quillet::resources::tables

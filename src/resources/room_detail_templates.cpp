@@ -60,6 +60,52 @@ constexpr ControlTemplate kEdgeCodeAdvancedControls[] = {
     {kIdCancel, Button, "Cancel", 213, 204, 50, 14},
 };
 
+constexpr ControlHelp kEntryLookHelp[] = {
+    {kIdEntryMessage, "Printed when the player enters the room, once its picture is shown."},
+    {kIdLookMessage,
+     "Printed when the player types \"look\": a said() test of the word group below."},
+    {kIdLookWordGroup,
+     "The number of the word group of \"look\" in the game's WORDS.TOK (0-65535); most games use "
+     "20."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
+constexpr ControlHelp kFirstRoomHelp[] = {
+    {kIdStartX,
+     "Ego's x position when the game starts (0-255; the screen is 160 wide); empty for none."},
+    {kIdStartY,
+     "Ego's y position when the game starts (0-255; the screen is 168 high); empty for none."},
+    {kIdStatusLineOn, "Show the status line (score and sound) from the start: status.line.on."},
+    {kIdAcceptInput, "Let the player type commands from the start: accept.input."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
+constexpr ControlHelp kEdgeCodeHelp[] = {
+    {kIdIncludeEmptyCodeLeft,
+     "Write the left edge's block even when it leads nowhere and prints nothing, to fill in "
+     "later."},
+    {kIdIncludeEmptyCodeRight,
+     "Write the right edge's block even when it leads nowhere and prints nothing, to fill in "
+     "later."},
+    {kIdIncludeEmptyCodeBottom,
+     "Write the bottom edge's block even when it leads nowhere and prints nothing, to fill in "
+     "later."},
+    {kIdIncludeEmptyCodeHorizon,
+     "Write the horizon's block even when it leads nowhere and prints nothing, to fill in later."},
+    {kIdEdgeMessageLeft,
+     "Printed when ego touches the left edge (the variable ego_edge_code is 4)."},
+    {kIdEdgeMessageRight,
+     "Printed when ego touches the right edge (the variable ego_edge_code is 2)."},
+    {kIdEdgeMessageBottom,
+     "Printed when ego touches the bottom edge (the variable ego_edge_code is 3)."},
+    {kIdEdgeMessageHorizon,
+     "Printed when ego touches the horizon (the variable ego_edge_code is 1)."},
+    {kIdOk, kOkHelp},
+    {kIdCancel, kCancelHelp},
+};
+
 }  // namespace
 
 constinit const DialogTemplate kEntryLookDialogTemplate{
@@ -71,6 +117,7 @@ constinit const DialogTemplate kEntryLookDialogTemplate{
     .Height = 126,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kEntryLookControls,
+    .Help = kEntryLookHelp,
 };
 
 constinit const DialogTemplate kFirstRoomDialogTemplate{
@@ -82,6 +129,7 @@ constinit const DialogTemplate kFirstRoomDialogTemplate{
     .Height = 102,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kFirstRoomControls,
+    .Help = kFirstRoomHelp,
 };
 
 constinit const DialogTemplate kEdgeCodeAdvancedDialogTemplate{
@@ -93,6 +141,7 @@ constinit const DialogTemplate kEdgeCodeAdvancedDialogTemplate{
     .Height = 230,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kEdgeCodeAdvancedControls,
+    .Help = kEdgeCodeHelp,
 };
 
 }  // namespace quillet::resources::tables

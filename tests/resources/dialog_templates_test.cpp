@@ -46,7 +46,8 @@ const std::vector<ExpectedDialog>& ExpectedDialogs() {
       {113, "Compiled Code", 292, 220, {1071, 1087}},
       {114, "Quotes", 292, 220, {1073, 1074, 1075, 1076, 1077, 1078}},
       {115, "Escaped Quotes Detected", 187, 124, {1, 2, 1056, 1057, 1058, 1059, 1060}},
-      {119, "About the Quillet", 283, 81, {1}},
+      // Taller than the four lines of its credits: two more say where the help is.
+      {119, "About the Quillet", 283, 107, {1}},
   };
   return dialogs;
 }
@@ -365,6 +366,47 @@ TEST(DialogTemplates, AboutBoxShowsTheProgramIcon) {
     }
   }
   EXPECT_EQ(icons, 1);
+}
+
+// Every control the user can reach, and every value a dialog shows, says what it is for; help
+// never names a control its dialog lacks.
+TEST(DialogTemplates, EveryControlWithANumberHasHelp) {
+  for (const int id : AllDialogTemplateIds()) {
+    const DialogTemplate& dialog = DialogTemplateById(id);
+    SCOPED_TRACE(dialog.Caption);
+    for (const ControlTemplate& control : dialog.Controls) {
+      // A label with its own text says it all; one that shows a value (empty here) needs help.
+      const bool textLabel = control.Kind == ControlKind::Label && !control.Text.empty();
+      if (control.Id == platform::kUnaddressedControl || textLabel) {
+        continue;
+      }
+      const auto help =
+          std::find_if(dialog.Help.begin(), dialog.Help.end(),
+                       [&](const platform::ControlHelp& h) { return h.Id == control.Id; });
+      ASSERT_NE(help, dialog.Help.end()) << "control " << control.Id << " has no help";
+      EXPECT_GE(help->Text.size(), 10u) << control.Id;
+      EXPECT_EQ(help->Text.find('&'), std::string_view::npos) << "help is no label";
+    }
+    for (const platform::ControlHelp& help : dialog.Help) {
+      EXPECT_NE(FindControl(dialog, help.Id), nullptr) << "help for a missing control " << help.Id;
+    }
+  }
+}
+
+// The About box keeps its four lines as they are, and says after them where to read on.
+TEST(DialogTemplates, AboutBoxSaysWhereTheHelpIsAfterItsOwnLines) {
+  std::vector<std::string_view> lines;
+  for (const ControlTemplate& control : DialogTemplateById(kAboutDialog).Controls) {
+    if (control.Kind == ControlKind::Label) {
+      lines.push_back(control.Text);
+    }
+  }
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Quillet");
+  EXPECT_EQ(lines[1], "Version 2.0");
+  EXPECT_EQ(lines[2], "Build date: August 31, 2002");
+  EXPECT_NE(lines[4].find("README.md"), std::string_view::npos);
+  EXPECT_NE(lines[5].find("man quillet"), std::string_view::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 
 namespace quillet::platform::qt {
 
@@ -17,6 +18,19 @@ std::string FromQt(const QString& text) {
 
 QString PathToQt(std::string_view path) {
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+QString ShownText(std::string_view text) {
+  const bool plainAscii = std::all_of(text.begin(), text.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!plainAscii) {
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const QString decoded = QString::fromUtf8(bytes);
+    if (decoded.toUtf8() == bytes) {
+      return decoded;
+    }
+  }
+  return ToQt(text);
 }
 
 std::string PathFromQt(const QString& path) {

@@ -15,4 +15,10 @@ std::string FromQt(const QString& text);
 QString PathToQt(std::string_view path);
 std::string PathFromQt(const QString& path);
 
+// Text that may hold a path among the core's words (a box about a file, a caption with a room
+// file's name): shown as the file system names it (UTF-8) when its bytes are UTF-8 with some
+// letter past ASCII, else as Latin-1 like all other text. The texts of the program itself are
+// plain ASCII, and Latin-1 text the user typed is almost never valid UTF-8 as well.
+QString ShownText(std::string_view text);
+
 }  // namespace quillet::platform::qt

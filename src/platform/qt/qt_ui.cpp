@@ -105,9 +105,9 @@ QWidget* QtUi::WidgetOf(Window* window) {
 MessageAnswer QtUi::ShowMessage(Window* owner, std::string_view text, std::string_view caption,
                                 MessageButtons buttons, MessageIcon icon) {
   QMessageBox box(WidgetOf(owner));
-  box.setWindowTitle(ToQt(caption));
+  box.setWindowTitle(ShownText(caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQt(text));
+  box.setText(ShownText(text));
   box.setIcon(IconOf(icon));
   QPushButton* first = nullptr;
   for (const QMessageBox::StandardButton button : ButtonsOf(buttons)) {

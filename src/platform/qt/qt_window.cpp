@@ -103,6 +103,11 @@ QWidget* QtWindow::ControlWidget(int control) const {
   return found == nullptr ? nullptr : found->Widget;
 }
 
+bool QtWindow::IsPathEdit(const Control& control) {
+  return control.Kind == ControlKind::Edit && (control.Style & kPathText) != 0 &&
+         qobject_cast<QLineEdit*>(control.Widget) != nullptr;
+}
+
 bool QtWindow::CanTakeFocus(const Control& control) const {
   return CanHaveFocus(control.Kind) && control.Widget->isEnabledTo(&container_) &&
          control.Widget->isVisibleTo(&container_);
@@ -116,7 +121,12 @@ std::string QtWindow::Text(int control, std::size_t maxChars) const {
     return {};
   }
   std::string text;
-  if (auto* line = qobject_cast<QLineEdit*>(found->Widget)) {
+  if (IsPathEdit(*found)) {
+    // A read-only path keeps the bytes it was given, whatever they show as.
+    text = static_cast<QLineEdit*>(found->Widget)->isReadOnly()
+               ? found->Text
+               : PathFromQt(static_cast<QLineEdit*>(found->Widget)->text());
+  } else if (auto* line = qobject_cast<QLineEdit*>(found->Widget)) {
     text = FromQt(line->text());
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(found->Widget)) {
     text = FromQt(edit->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
@@ -137,7 +147,11 @@ void QtWindow::SetText(int control, std::string_view text) {
     case ControlKind::Edit: {
       {
         const CodeChange change(*this);
-        if (auto* line = qobject_cast<QLineEdit*>(found->Widget)) {
+        if (IsPathEdit(*found)) {
+          found->Text = text.substr(
+              0, static_cast<std::size_t>(static_cast<QLineEdit*>(found->Widget)->maxLength()));
+          static_cast<QLineEdit*>(found->Widget)->setText(ShownText(found->Text));
+        } else if (auto* line = qobject_cast<QLineEdit*>(found->Widget)) {
           line->setText(ToQt(text));
         } else {
           static_cast<QPlainTextEdit*>(found->Widget)
@@ -384,7 +398,7 @@ void QtWindow::SetFixedPitchFont(int control, int pointSize) {
 }
 
 void QtWindow::SetCaption(std::string_view caption) {
-  container_.setWindowTitle(ToQt(caption));
+  container_.setWindowTitle(ShownText(caption));
 }
 
 Rect QtWindow::Frame() const {

@@ -117,6 +117,7 @@ class QtWindow : public Window {
   const Control* Find(int control) const;
   const Control* FindOfKind(int control, std::initializer_list<ControlKind> kinds) const;
   bool CanTakeFocus(const Control& control) const;
+  static bool IsPathEdit(const Control& control);
   const Control& CheckedOfGroup(const Control& control) const;
   void SelectLine(const Control& list, int index);
   void NotifyEdit(int control);

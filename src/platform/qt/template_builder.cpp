@@ -204,6 +204,57 @@ void SetBuddies(const std::vector<BuiltControl>& controls) {
   }
 }
 
+// The words a control is known by: its own text, or for a field or a list, the
+// label in front of it (the nearest before it in template order, lines and frames between them
+// skipped), without its mnemonic and its colon.
+QString AccessibleNameOf(const std::vector<BuiltControl>& controls, std::size_t index) {
+  const auto clean = [](std::string_view text) {
+    QString name = WithoutMnemonics(text).trimmed();
+    if (name.endsWith(u':')) {
+      name.chop(1);
+    }
+    return name;
+  };
+  const BuiltControl& control = controls[index];
+  if (control.Kind != ControlKind::Edit && control.Kind != ControlKind::ListBox &&
+      control.Kind != ControlKind::DropDownList) {
+    return clean(control.Text);
+  }
+  for (std::size_t i = index; i-- > 0;) {
+    const BuiltControl& before = controls[i];
+    if (before.Kind == ControlKind::EtchedLine || before.Kind == ControlKind::EtchedFrame) {
+      continue;
+    }
+    if (before.Kind == ControlKind::Label && !before.Text.empty()) {
+      return clean(before.Text);
+    }
+    break;
+  }
+  return QString();
+}
+
+// Every control says what it is for (its tool tip, read as its description) and is announced by
+// the name its label gives it.
+void SetHelpAndNames(const std::vector<BuiltControl>& controls, const DialogTemplate& dialog) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const BuiltControl& control = controls[i];
+    // A label that shows a value is read as that value, which its text gives.
+    if (CanHaveFocus(control.Kind)) {
+      control.Widget->setAccessibleName(AccessibleNameOf(controls, i));
+    }
+    if (control.Id == kUnaddressedControl) {
+      continue;
+    }
+    for (const ControlHelp& help : dialog.Help) {
+      if (help.Id == control.Id) {
+        control.Widget->setToolTip(ToQt(help.Text));
+        control.Widget->setAccessibleDescription(ToQt(help.Text));
+        break;
+      }
+    }
+  }
+}
+
 // Tab moves through the controls that can take the focus in template order.
 void SetTabOrder(const std::vector<BuiltControl>& controls) {
   QWidget* previous = nullptr;
@@ -265,6 +316,7 @@ BuiltControls BuildControls(QWidget& container, const DialogTemplate& dialog,
   SetBuddies(built.Controls);
   FitTextsToFont(built.Controls, built.PixelSize);
   SetTabOrder(built.Controls);
+  SetHelpAndNames(built.Controls, dialog);
   return built;
 }
 

@@ -282,8 +282,39 @@ TEST(TemplateBuildTest, EveryTemplateBuildsIntoADialogWhoseWidgetsAreItsControls
       ExpectEditRules(control, widget);
       ExpectKindDetails(control, widget, isPage);
       ExpectTextFits(control, widget);
+      if (platform::CanHaveFocus(control.Kind)) {
+        EXPECT_FALSE(widget.toolTip().isEmpty()) << "says what it is for";
+        EXPECT_EQ(widget.accessibleDescription(), widget.toolTip());
+        EXPECT_FALSE(widget.accessibleName().isEmpty()) << "a screen reader names it";
+        EXPECT_FALSE(widget.accessibleName().contains(u'&'));
+      }
     }
     ExpectNoNewOverlaps(dialog, units, widgets);
+  }
+}
+
+// A field or a list is named by the label in front of it, lines between them skipped.
+TEST(TemplateBuildTest, FieldsAndListsAreNamedByTheirLabels) {
+  struct Case {
+    int Dialog;
+    int Control;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {resources::kMainDialog, resources::kIdGamePath, "Game Path"},
+      {resources::kMainDialog, resources::kIdEgoPositionList, "Ego Positioning"},
+      {resources::kMainDialog, resources::kIdLogicNumber, "Logic number"},
+      {resources::kMainDialog, resources::kIdFirstRoom, "First room"},
+      {resources::kCommentsPage, resources::kIdCommentSample, "Sample"},
+      {resources::kEntryLookDialog, resources::kIdLookWordGroup,
+       "WORDS.TOK group number for \"look\""},
+  };
+  for (const Case& c : cases) {
+    NoBehaviour none;
+    TemplateDialog built(resources::DialogTemplateById(c.Dialog), none, nullptr, ProgramIcons());
+    const QWidget* widget = built.Window().ControlWidget(c.Control);
+    ASSERT_NE(widget, nullptr) << c.Control;
+    EXPECT_EQ(widget->accessibleName(), c.Name);
   }
 }
 

@@ -263,5 +263,40 @@ TEST(QtLabelTest, AWrappedTextGrowsToTheNarrowestWidthThatKeepsItsLines) {
   EXPECT_EQ(platform::qt::NarrowestWrapWidth(metrics, "", 2), 0);
 }
 
+// A path field shows the folder as the file system names it and gives back its very bytes, also
+// bytes that are no UTF-8; an ordinary field keeps showing one character per byte.
+TEST(QtPathFieldTest, APathShowsAsTheFileSystemNamesItAndKeepsItsBytes) {
+  using enum platform::ControlKind;
+  static constexpr int kPath = 10;
+  static constexpr int kTitle = 11;
+  static constexpr platform::ControlTemplate kControls[] = {
+      {kPath, Edit, "", 7, 7, 120, 14, platform::kReadOnly | platform::kPathText},
+      {kTitle, Edit, "", 7, 27, 120, 14},
+  };
+  static constexpr platform::DialogTemplate kPaths{952, "Paths", "MS Sans Serif",       8,
+                                                   140, 50,      platform::kModalFrame, kControls};
+  NotificationLog log;
+  const platform::qt::IconSource icons;
+  TemplateDialog dialog(kPaths, log, nullptr, icons);
+  platform::Window& window = dialog.Window();
+  struct Case {
+    std::string Bytes;
+    QString Shown;
+  };
+  const Case cases[] = {
+      {"/home/ann/jeu-caf\xc3\xa9/", QString::fromUtf8("/home/ann/jeu-caf\u00e9/")},
+      {"/home/ann/plain/", "/home/ann/plain/"},
+      {"/home/ann/old-\xe9t\xe9/", QString::fromUtf8("/home/ann/old-\u00e9t\u00e9/")},
+  };
+  for (const Case& c : cases) {
+    window.SetText(kPath, c.Bytes);
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, kPath)->text(), c.Shown) << c.Bytes;
+    EXPECT_EQ(window.Text(kPath, 260), c.Bytes);
+  }
+  window.SetText(kTitle, "jeu-caf\xc3\xa9");
+  EXPECT_EQ(ControlOf<QLineEdit>(dialog, kTitle)->text(), QString::fromLatin1("jeu-caf\xc3\xa9"));
+  EXPECT_EQ(window.Text(kTitle, 255), "jeu-caf\xc3\xa9");
+}
+
 }  // namespace
 }  // namespace quillet::testing

@@ -123,6 +123,35 @@ TEST(QtModalTest, MessageBoxesShowExactlyTheirCaptionTextButtonsAndIcon) {
   }
 }
 
+// A box about a file shows its path as the file system names it, caption included; a box whose
+// text is no UTF-8 stays Latin-1, one byte per character, as all other text.
+TEST(QtModalTest, BoxesShowPathsAsTheFileSystemNamesThem) {
+  struct Case {
+    const char* Text;
+    const char* Caption;
+    QString ShownText;
+    QString ShownCaption;
+  };
+  const Case cases[] = {
+      {"The room could not be saved:\n\n/home/ann/jeu-caf\xc3\xa9/room.toml: Permission denied",
+       "Quillet 2.0 - jeu-caf\xc3\xa9.toml",
+       QString::fromUtf8("The room could not be saved:\n\n/home/ann/jeu-caf\u00e9/room.toml: "
+                         "Permission denied"),
+       QString::fromUtf8("Quillet 2.0 - jeu-caf\u00e9.toml")},
+      {"Caf\xe9 au lait", "Error", QString::fromUtf8("Caf\u00e9 au lait"), "Error"},
+  };
+  QtUi ui;
+  for (const Case& c : cases) {
+    ModalAnswerer answerer;
+    answerer.Then(c.ShownCaption, [&](QWidget& window) {
+      EXPECT_EQ(qobject_cast<QMessageBox*>(&window)->text(), c.ShownText);
+      PressButton(window, QMessageBox::Ok);
+    });
+    ui.ShowMessage(nullptr, c.Text, c.Caption, MessageButtons::Ok, MessageIcon::None);
+    EXPECT_TRUE(answerer.AllStepsRan()) << c.Caption;
+  }
+}
+
 // Message boxes, tool tips and everything else Qt draws for the program use the dialogs' font,
 // whatever the desktop's defaults are.
 TEST(QtModalTest, TheWholeProgramShowsTheDialogFont) {
