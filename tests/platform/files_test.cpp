@@ -299,6 +299,19 @@ TEST(Files, ReadingTakesOnlyRegularFilesUpToTheLimit) {
   }
 }
 
+TEST(Files, ReadingTheStartOfAFileLeavesTheRestAndRefusesWhatIsNoFile) {
+  TempFolder folder;
+  WriteFileBytes(folder / "list.dat", "QUILLET DefineNameList 2.0\r\nscore\r\n");
+  std::string bytes;
+  ASSERT_TRUE(ReadFileStart(folder / "list.dat", 7, bytes));
+  EXPECT_EQ(bytes, "QUILLET");
+  ASSERT_TRUE(ReadFileStart(folder / "list.dat", 1024, bytes));
+  EXPECT_EQ(bytes, "QUILLET DefineNameList 2.0\r\nscore\r\n");
+  EXPECT_EQ(ReadFileStart("/dev/zero", 1024, bytes).Reason(), "is not a regular file");
+  EXPECT_EQ(ReadFileStart(folder.Path(), 1024, bytes).Reason(), "is a folder");
+  EXPECT_EQ(ReadFileStart(folder / "absent", 1024, bytes).Reason(), "No such file or directory");
+}
+
 TEST(Files, SizesAreToldInTheirLargestWholeUnit) {
   EXPECT_EQ(ByteSizeText(1024 * 1024), "1 MiB");
   EXPECT_EQ(ByteSizeText(64 * 1024), "64 KiB");
