@@ -40,8 +40,9 @@ fi
 
 # DLLs of Windows itself (and of Wine's, which has the same): no compiler runtime (libstdc++,
 # libgcc, winpthread), nothing that would have to be shipped.
-system_dlls=" ADVAPI32.dll COMCTL32.dll COMDLG32.dll GDI32.dll KERNEL32.dll msvcrt.dll ole32.dll
-  OLEAUT32.dll SHELL32.dll SHLWAPI.dll USER32.dll UxTheme.dll "
+# Each name stands between spaces, which the match below looks for.
+system_dlls=" ADVAPI32.dll COMCTL32.dll COMDLG32.dll GDI32.dll KERNEL32.dll msvcrt.dll ole32.dll "
+system_dlls+=" OLEAUT32.dll SHELL32.dll SHLWAPI.dll USER32.dll UxTheme.dll "
 # subsystem PROGRAM: the subsystem its header names ("Windows GUI", "Windows CUI").
 subsystem() {
   "$objdump" -p "$1" | sed -n 's/^Subsystem.*(\(.*\))$/\1/p'
