@@ -1,5 +1,7 @@
 #include "platform/win32/win32_window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "platform/control_rules.h"
@@ -12,6 +14,8 @@ namespace quillet::platform::win32 {
 namespace {
 
 constexpr int kPointsPerInch = 72;
+// Tool tips wrap at this width rather than run across the screen.
+constexpr int kToolTipWidthPixels = 320;
 constexpr wchar_t kFixedPitchFace[] = L"Courier New";
 
 // The open windows whose system menus have shortcuts, for the key watch of their modal loops.
@@ -117,6 +121,37 @@ void Win32Window::Attach(HWND handle) {
       SendMessageW(child, WM_SETFONT,
                    reinterpret_cast<WPARAM>(MakeFixedPitchFont(template_.FontPointSize)), FALSE);
     }
+  }
+  AddToolTips();
+}
+
+// The help text of each control as its tool tip. The tip window belongs to the dialog and goes
+// with it.
+void Win32Window::AddToolTips() {
+  if (template_.Help.empty()) {
+    return;
+  }
+  HWND tips = CreateWindowExW(
+      WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE)), nullptr);
+  if (tips == nullptr) {
+    return;
+  }
+  SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, kToolTipWidthPixels);
+  for (const ControlHelp& help : template_.Help) {
+    const HWND child = GetDlgItem(handle_, help.Id);
+    if (child == nullptr) {
+      continue;
+    }
+    std::wstring text = WideFromWindows1252(help.Text);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = handle_;
+    tool.uId = reinterpret_cast<UINT_PTR>(child);
+    tool.lpszText = text.data();  // the tip keeps its own copy
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 

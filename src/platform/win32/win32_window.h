@@ -123,6 +123,7 @@ class Win32Window : public Window {
   void SetEditText(const Found& edit, std::wstring text);
   void UncheckGroupOf(int control);
   HMENU PreparedSystemMenu();
+  void AddToolTips();
   HFONT MakeFixedPitchFont(int pointSize);
 
   const DialogTemplate& template_;

@@ -3,6 +3,10 @@
 // dialog's size and frame, the tab order, and the mnemonics that move the focus or click.
 #include <gtest/gtest.h>
 
+#include "platform/win32/windows_api.h"
+// After windows.h, whose types it uses.
+#include <commctrl.h>
+
 #include <string>
 
 #include "platform/control_rules.h"
@@ -211,6 +215,47 @@ TEST_P(TemplateTest, TabVisitsTheTabStopsInTemplateOrder) {
     }
   }
   EXPECT_EQ(visited, expected);
+}
+
+struct ToolTipSearch {
+  HWND Dialog;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK FindToolTips(HWND window, LPARAM search) {
+  auto& wanted = *reinterpret_cast<ToolTipSearch*>(search);
+  if (ClassNameOf(window) == L"tooltips_class32" && GetWindow(window, GW_OWNER) == wanted.Dialog) {
+    wanted.Found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The help of every numbered control is its tool tip.
+TEST_P(TemplateTest, EveryControlWithHelpHasItAsItsToolTip) {
+  const DialogTemplate& dialog = DialogTemplateById(GetParam());
+  if (dialog.Help.empty()) {
+    GTEST_SKIP() << "no help in this dialog";
+  }
+  RecordingBehaviour behaviour;
+  OpenDialog open(dialog, behaviour);
+  ASSERT_NE(open.Handle(), nullptr);
+  // A popup's owner is a top-level window: a page's tips belong to its sheet (here its host).
+  ToolTipSearch search{GetAncestor(open.Handle(), GA_ROOT)};
+  EnumThreadWindows(GetCurrentThreadId(), &FindToolTips, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.Found, nullptr);
+  EXPECT_EQ(SendMessageW(search.Found, TTM_GETTOOLCOUNT, 0, 0),
+            static_cast<LRESULT>(dialog.Help.size()));
+  for (const platform::ControlHelp& help : dialog.Help) {
+    wchar_t text[1024] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = open.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(open.Control(help.Id));
+    tool.lpszText = text;
+    SendMessageW(search.Found, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::wstring(text), platform::win32::WideFromWindows1252(help.Text)) << help.Id;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, TemplateTest,
