@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Windows package: package_test.sh ZIP OBJDUMP [INSTALLER]
+# The Windows package: package_test.sh ZIP OBJDUMP ICON [INSTALLER]
 #  - the zip holds the programs and README.txt (CR LF lines) in one folder, nothing else;
 #  - each program imports only DLLs that every Windows has: nothing else needs to come with it;
+#  - each carries the program icon's images, a version resource and its manifest (Common
+#    Controls 6, DPI awareness);
 #  - with an installer: under Wine it installs for the user without asking, the installed
 #    quillet-gen.exe writes the forest path room's golden bytes, and the uninstaller removes
 #    every file it put there and its Apps entry, leaving the user's settings.
@@ -11,7 +13,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine_session.sh"
 zip=$1
 objdump=$2
-installer=${3:-}
+icon=$3
+installer=${4:-}
 golden=$here/../golden/forest-path
 failures=0
 fail() {
@@ -50,6 +53,29 @@ for program in "$scratch/$folder"/*.exe; do
   for dll in $imports; do
     [[ "${system_dlls,,}" == *" ${dll,,} "* ]] ||
       fail "$(basename "$program") needs $dll, which Windows does not have"
+  done
+done
+# hex FILE [SKIP COUNT]: the bytes as one line of hexadecimal digits.
+hex() {
+  od -An -v -tx1 ${2:+-j "$2"} ${3:+-N "$3"} "$1" | tr -d ' \n'
+}
+# le16 FILE OFFSET / le32 FILE OFFSET: a little-endian number in the file.
+le16() { od -An -tu2 -j "$2" -N 2 --endian=little "$1" | tr -d ' '; }
+le32() { od -An -tu4 -j "$2" -N 4 --endian=little "$1" | tr -d ' '; }
+for program in "$scratch/$folder"/*.exe; do
+  name=$(basename "$program")
+  text=$(tr -d '\0' <"$program")  # the resources' UTF-16 texts read as plain ones
+  for expected in "Microsoft.Windows.Common-Controls" 'version="6.0.0.0"' "<dpiAware" \
+    "CompanyNameHollowfen Software" "ProductNameQuillet" "OriginalFilename$name"; do
+    [[ "$text" == *"$expected"* ]] || fail "$name has no \"$expected\" in its resources"
+  done
+  # Every image of the icon file is an icon resource of the program, byte for byte.
+  program_hex=$(hex "$program")
+  images=$(le16 "$icon" 4)
+  for ((image = 0; image < images; image++)); do
+    entry=$((6 + 16 * image))
+    image_hex=$(hex "$icon" "$(le32 "$icon" $((entry + 12)))" "$(le32 "$icon" $((entry + 8)))")
+    [[ "$program_hex" == *"$image_hex"* ]] || fail "$name lacks image $image of the program icon"
   done
 done
 if [ -f "$scratch/$folder/quillet.exe" ]; then
