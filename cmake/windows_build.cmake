@@ -45,6 +45,5 @@ set(QUILLET_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
 set(CMAKE_CROSSCOMPILING_EMULATOR env QUILLET_WINE_TEMPLATE=${QUILLET_WINE_TEMPLATE}
                                   ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh)
 
-# GCC 12 warns about overlapping copies inside its own std::string code once it inlines it
-# (GCC bug 105651); the Linux builds only meet it in Release, where warnings are not errors.
-target_compile_options(quillet_warnings INTERFACE -Wno-restrict)
+# The programs are shipped: no symbol tables in them.
+add_link_options($<$<CONFIG:Release>:-s>)

@@ -28,8 +28,13 @@ constexpr std::string_view kQuestionCaption = "Question";
 constexpr std::string_view kSelectAnItemCaption = "Select An Item";
 constexpr std::string_view kConfirmDeleteCaption = "Confirm Delete";
 
+// Appended piece by piece: GCC 12 takes a literal put in front of a fresh string for an
+// overlapping copy once it inlines the concatenation (-Wrestrict).
 std::string Position(const EgoPositionItem& item) {
-  return "(" + std::to_string(item.PosX) + ", " + std::to_string(item.PosY) + ")";
+  std::string position(1, '(');
+  position.append(std::to_string(item.PosX)).append(", ").append(std::to_string(item.PosY));
+  position.push_back(')');
+  return position;
 }
 
 }  // namespace

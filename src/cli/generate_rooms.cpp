@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/compiled_logic_output.h"
+#include "app/source_output.h"
 #include "compiled/logic_resource.h"
 #include "model/confusable_define_names.h"
 #include "model/exceptions.h"
@@ -25,11 +26,6 @@ struct PlannedOutput {
   std::string Bytes;
   std::string RoomFile;
 };
-
-std::string SourceFileName(const std::string& gameFolder, std::int32_t logicNumber) {
-  return gameFolder + "src" + platform::kPathSeparator + "logic" + std::to_string(logicNumber) +
-         ".txt";
-}
 
 std::string WithSeparator(std::string folder) {
   if (folder.empty() || folder.back() != platform::kPathSeparator) {
@@ -112,7 +108,7 @@ class Generator {
         }
         if (wantsSourceFile) {
           needsSourceFolder_ = true;
-          Plan(SourceFileName(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
+          Plan(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
                problems);
         }
       }

@@ -1,7 +1,5 @@
 #include "options/define_name_list_file.h"
 
-#include <fstream>
-
 #include "model/define_name_list.h"
 #include "platform/files.h"
 
@@ -20,13 +18,10 @@ bool ReadDefineNameList(DefineNameTable& table, const std::string& path) {
   if (path.empty() || !platform::FileExists(path)) {
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  if (!platform::ReadFileStart(path, kMaxListFileBytes, bytes)) {
     return false;
   }
-  std::string bytes(kMaxListFileBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return ParseDefineNameList(table, bytes);
 }
 

@@ -124,6 +124,37 @@ FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
   return FileResult::Success();
 }
 
+FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) {
+    return FileResult::SystemError(path, errno);
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    return FileResult::SystemError(path, errno);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return FileResult::Refusal(path, KindOf(info.st_mode));
+  }
+  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(info.st_size)), '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return FileResult::SystemError(path, errno);
+    }
+    if (got == 0) {
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return FileResult::Success();
+}
+
 FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
   return ReadRegularFile(path, bytes.max_size() - 1, bytes);
 }

@@ -84,6 +84,10 @@ std::string ByteSizeText(std::size_t bytes);
 // so is a file larger than maxBytes; a pipe is never waited on.
 FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
+// Reads the first maxBytes bytes of a regular file (all of a shorter one), refusing what
+// ReadRegularFile refuses; the rest of a longer file is left unread.
+FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
 // Reads a whole regular file, whatever its size.
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 

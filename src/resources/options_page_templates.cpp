@@ -17,7 +17,7 @@ constexpr ControlTemplate kCommentsControls[] = {
      "Using the options below, you can customize the comments that the Quillet will add to the "
      "code it generates for you.",
      7, 7, 278, 16},
-    {kUnaddressedControl, Label, "Comment frequency", 7, 29, 62, 8},
+    {kUnaddressedControl, Label, "Comment frequency", 7, 29, 64, 8},
     {kUnaddressedControl, EtchedLine, "", 73, 33, 212, 1},
     {kIdGenerateHeader, CheckBox, "&Header", 14, 42, 70, 10},
     {kIdGenerateBasicComments, CheckBox, "&Basic comments", 104, 42, 76, 10},
@@ -90,7 +90,7 @@ constexpr ControlTemplate kQuotesControls[] = {
      "Using the options below, you can customize how the Quillet interprets your meaning when you "
      "type quotes in an input box.",
      7, 7, 278, 16},
-    {kUnaddressedControl, Label, "AGI Messages", 7, 29, 44, 8},
+    {kUnaddressedControl, Label, "AGI Messages", 7, 29, 47, 8},
     {kUnaddressedControl, EtchedLine, "", 55, 33, 230, 1},
     {kUnaddressedControl, Label,
      "When the Quillet asks you for input that is to be included in the generated files as an AGI "

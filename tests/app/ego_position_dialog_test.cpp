@@ -47,7 +47,7 @@ TEST_F(EgoPositionDialogTest, AddStartsEmptyWithOkDisabledCentredOverTheMainWind
   EgoPositionItem item{1, 2, 3};
   EXPECT_EQ(Run(EgoPositionDialogMode::Add, item), kDialogCancel);
   EXPECT_EQ(item, (EgoPositionItem{1, 2, 3}));
-  EXPECT_EQ(ui_.LastDialog(kEgoPositionDialog)->Owner(), &main_);
+  EXPECT_EQ(ui_.Opened(kEgoPositionDialog).Owner(), &main_);
 }
 
 TEST_F(EgoPositionDialogTest, OkWaitsForBothCoordinatesAndARoomOrTheAnyOtherRoomTick) {

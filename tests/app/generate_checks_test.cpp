@@ -31,8 +31,8 @@ class GenerateChecksTest : public MainWindowTest {
     EXPECT_EQ(LastMessage().OwnerId, kMainDialog);
     EXPECT_EQ(LastMessage().Buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(LastMessage().Icon, platform::MessageIcon::None);
-    EXPECT_EQ(ui_.LastDialog(kMainDialog)->Focused(), focus);
-    EXPECT_TRUE(ui_.LastDialog(kMainDialog)->TextSelected(focus))
+    EXPECT_EQ(ui_.Opened(kMainDialog).Focused(), focus);
+    EXPECT_TRUE(ui_.Opened(kMainDialog).TextSelected(focus))
         << "the wrong value is selected, so typing replaces it";
   }
 

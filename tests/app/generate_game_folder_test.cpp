@@ -3,6 +3,11 @@
 // questions, all before anything is written.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "main_window_fixture.h"
 
 namespace quillet {
@@ -19,14 +24,6 @@ constexpr std::string_view kCreateFolderQuestion =
     "The specified game folder does not exist.\n\nDo you want to create it now?";
 constexpr std::string_view kCreateSrcQuestion =
     "The game folder you have selected has no\nsrc subfolder.\n\nDo you want to create it now?";
-constexpr std::string_view kReplaceSourceQuestion =
-    "A source file with the specified logic number already exists in the specified game path. Do "
-    "you want to overwrite?\n\nIf you say no, you must change the logic number or game path to "
-    "generate a source file.";
-constexpr std::string_view kReplaceCompiledQuestion =
-    "A compiled file with the specified logic number already exists in the specified game path. "
-    "Do you want to overwrite?\n\nIf you say no, you must change the logic number or game path to "
-    "generate a compiled file.";
 
 class GenerateGameFolderTest : public MainWindowTest {
  protected:
@@ -152,48 +149,50 @@ TEST_F(GenerateGameFolderTest, WithoutASourceFileTheSrcFolderIsNeitherAskedForNo
   EXPECT_FALSE(platform::PathExists(game + "src"));
 }
 
-TEST_F(GenerateGameFolderTest, NoToTheCompiledFileAfterYesToTheSourceWritesNothing) {
+// Both files exist already: the questions come in turn, source first, each a "File Exists" Yes/No
+// box over the main window; a No stops before the next question, and nothing is replaced unless
+// every answer is Yes.
+struct ReplaceCase {
+  const char* Name;
+  std::vector<platform::MessageAnswer> Answers;  // to the source question, then the compiled one
+  bool Replaced;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class GenerateReplaceTest : public GenerateGameFolderTest,
+                            public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(GenerateReplaceTest, OnlyYesToEveryQuestionReplacesTheFiles) {
+  const ReplaceCase& c = GetParam();
   const std::string game = MakeGameFolder();
   WriteFileBytes(game + "src/logic5.txt", "old source");
   WriteFileBytes(game + "logic.005", "old logic");
   ScriptedDialog& window = OpenOnLogic5(game);
-  ui_.ExpectMessage(kReplaceSourceQuestion, kAnswerYes);
-  ui_.ExpectMessage(kReplaceCompiledQuestion, kAnswerNo);
+  const std::string_view questions[] = {kReplaceSourceQuestion, kReplaceCompiledQuestion};
+  for (std::size_t k = 0; k < c.Answers.size(); ++k) {
+    ui_.ExpectMessage(questions[k], c.Answers[k]);
+  }
 
   window.Click(kIdGenerate);
 
-  ExpectBox(0, "File Exists", platform::MessageButtons::YesNo);
-  ExpectBox(1, "File Exists", platform::MessageButtons::YesNo);
-  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), "old source");
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), "old logic");
+  for (std::size_t k = 0; k < c.Answers.size(); ++k) {
+    ExpectBox(k, "File Exists", platform::MessageButtons::YesNo);
+  }
+  EXPECT_EQ(ui_.Messages().size(), c.Answers.size()) << "no other box";
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt") != "old source", c.Replaced);
+  EXPECT_EQ(ReadFileBytes(game + "logic.005") != "old logic", c.Replaced);
 }
 
-TEST_F(GenerateGameFolderTest, NoToTheSourceFileStopsBeforeTheCompiledQuestion) {
-  const std::string game = MakeGameFolder();
-  WriteFileBytes(game + "src/logic5.txt", "old source");
-  WriteFileBytes(game + "logic.005", "old logic");
-  ScriptedDialog& window = OpenOnLogic5(game);
-  ui_.ExpectMessage(kReplaceSourceQuestion, kAnswerNo);
-
-  window.Click(kIdGenerate);
-
-  EXPECT_EQ(ui_.Messages().size(), 1u);
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), "old logic");
-}
-
-TEST_F(GenerateGameFolderTest, YesToBothReplacesBothFiles) {
-  const std::string game = MakeGameFolder();
-  WriteFileBytes(game + "src/logic5.txt", "old source");
-  WriteFileBytes(game + "logic.005", "old logic");
-  ScriptedDialog& window = OpenOnLogic5(game);
-  ui_.ExpectMessage(kReplaceSourceQuestion, kAnswerYes);
-  ui_.ExpectMessage(kReplaceCompiledQuestion, kAnswerYes);
-
-  window.Click(kIdGenerate);
-
-  EXPECT_NE(ReadFileBytes(game + "src/logic5.txt"), "old source");
-  EXPECT_NE(ReadFileBytes(game + "logic.005"), "old logic");
-}
+INSTANTIATE_TEST_SUITE_P(BothFilesExist, GenerateReplaceTest,
+                         ::testing::Values(ReplaceCase{"no to the source", {kAnswerNo}, false},
+                                           ReplaceCase{"yes to the source, no to the compiled file",
+                                                       {kAnswerYes, kAnswerNo},
+                                                       false},
+                                           ReplaceCase{
+                                               "yes to both", {kAnswerYes, kAnswerYes}, true}));
 
 TEST_F(GenerateGameFolderTest, ASavedPathWithoutItsSeparatorStillNamesTheFolder) {
   const std::string game = MakeGameFolder();

@@ -16,15 +16,6 @@ using testing::ReadFileBytes;
 using testing::ScriptedDialog;
 using testing::WriteFileBytes;
 
-constexpr std::string_view kReplaceSourceQuestion =
-    "A source file with the specified logic number already exists in the specified game path. Do "
-    "you want to overwrite?\n\nIf you say no, you must change the logic number or game path to "
-    "generate a source file.";
-constexpr std::string_view kReplaceCompiledQuestion =
-    "A compiled file with the specified logic number already exists in the specified game path. "
-    "Do you want to overwrite?\n\nIf you say no, you must change the logic number or game path "
-    "to generate a compiled file.";
-
 TEST_F(MainWindowTest, TheForestPathRoomGivesItsGoldenFiles) {
   const std::string game = MakeGameFolder();
   DescribeForestPathDetails();

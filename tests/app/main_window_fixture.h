@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/main_window.h"
@@ -16,6 +17,16 @@
 #include "temp_folder.h"
 
 namespace quillet {
+
+// The questions Generate asks before it replaces a file that is there already.
+constexpr std::string_view kReplaceSourceQuestion =
+    "A source file with the specified logic number already exists in the specified game path. Do "
+    "you want to overwrite?\n\nIf you say no, you must change the logic number or game path to "
+    "generate a source file.";
+constexpr std::string_view kReplaceCompiledQuestion =
+    "A compiled file with the specified logic number already exists in the specified game path. "
+    "Do you want to overwrite?\n\nIf you say no, you must change the logic number or game path "
+    "to generate a compiled file.";
 
 inline const std::string kSettingsKey = "Software/HollowfenSoftware/QUILLET/Version2.0";
 

@@ -181,18 +181,10 @@ TEST_F(MainWindowTest, EscExitsSavingEveryValueAndEndsWithTwo) {
   for (const OptionField& field : kOptionFields) {
     EXPECT_NE(registry_.FindValue(kSettingsKey, std::string(field.Name)), nullptr) << field.Name;
   }
-  const MemoryRegistry::Value* indent = registry_.FindValue(kSettingsKey, "IndenterCount");
-  ASSERT_NE(indent, nullptr);
-  EXPECT_EQ(std::get<std::uint32_t>(*indent), 5u);
-  const MemoryRegistry::Value* look = registry_.FindValue(kSettingsKey, "LookWordGroup");
-  ASSERT_NE(look, nullptr);
-  EXPECT_EQ(std::get<std::uint32_t>(*look), 20u);
-  const MemoryRegistry::Value* path = registry_.FindValue(kSettingsKey, "LastGamePath");
-  ASSERT_NE(path, nullptr);
-  EXPECT_EQ(std::get<std::string>(*path), folder_ / "game/");
-  const MemoryRegistry::Value* list = registry_.FindValue(kSettingsKey, "DefineNameList");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(std::get<std::string>(*list), folder_ / "___deflist.dat");
+  EXPECT_EQ(registry_.NumberValue(kSettingsKey, "IndenterCount"), 5u);
+  EXPECT_EQ(registry_.NumberValue(kSettingsKey, "LookWordGroup"), 20u);
+  EXPECT_EQ(registry_.TextValue(kSettingsKey, "LastGamePath"), folder_ / "game/");
+  EXPECT_EQ(registry_.TextValue(kSettingsKey, "DefineNameList"), folder_ / "___deflist.dat");
   EXPECT_TRUE(platform::FileExists(folder_ / "___deflist.dat"));
 }
 
@@ -200,9 +192,8 @@ TEST_F(MainWindowTest, TheExitButtonAndTheCloseBoxExitToo) {
   ScriptedDialog& window = OpenFirstRun();
   window.Click(kIdExit);
   EXPECT_EQ(window.Result(), 2);
-  const MemoryRegistry::Value* path = registry_.FindValue(kSettingsKey, "LastGamePath");
-  ASSERT_NE(path, nullptr);
-  EXPECT_EQ(std::get<std::string>(*path), "");  // an empty field is saved empty
+  EXPECT_EQ(registry_.TextValue(kSettingsKey, "LastGamePath"),
+            "");  // an empty field is saved empty
 
   AppState other;
   MainWindow otherWindow(ui_, registry_, clipboard_, other);

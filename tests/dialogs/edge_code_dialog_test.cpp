@@ -61,7 +61,7 @@ TEST_F(EdgeCodeDialogTest, OpensCentredOverItsOwnerWithEachEdgeAsTheRecordHasIt)
     EXPECT_FALSE(dialog.Checked(kHorizonBox));
     dialog.PressEscape();
   });
-  ExpectCentredOverOwner(*ui_.LastDialog(kEdgeCodeAdvancedDialog),
+  ExpectCentredOverOwner(ui_.Opened(kEdgeCodeAdvancedDialog),
                          DialogTemplateById(kEdgeCodeAdvancedDialog));
 }
 

@@ -50,8 +50,8 @@ TEST_F(EntryLookDialogTest, OpensCentredOverItsOwnerWithTheRecordInItsFields) {
     EXPECT_EQ(dialog.TextLimit(kIdLookWordGroup), 5u);
     dialog.PressEscape();
   });
-  ExpectCentredOverOwner(*ui_.LastDialog(kEntryLookDialog), DialogTemplateById(kEntryLookDialog));
-  EXPECT_EQ(ui_.LastDialog(kEntryLookDialog)->Owner(), &owner_);
+  ExpectCentredOverOwner(ui_.Opened(kEntryLookDialog), DialogTemplateById(kEntryLookDialog));
+  EXPECT_EQ(ui_.Opened(kEntryLookDialog).Owner(), &owner_);
 }
 
 TEST_F(EntryLookDialogTest, OkStoresBothMessagesAndTheGroup) {
@@ -90,7 +90,7 @@ TEST_F(EntryLookDialogTest, ALookMessageWithoutAGroupAnsweredYesTakesTheDefaultG
             kDialogOk);
   ExpectLastBox("Need group number", kEntryLookDialog, platform::MessageButtons::YesNo);
   EXPECT_EQ(record_.LookWordGroup, 20);
-  EXPECT_EQ(ui_.LastDialog(kEntryLookDialog)->Text(kIdLookWordGroup), "");  // not filled in
+  EXPECT_EQ(ui_.Opened(kEntryLookDialog).Text(kIdLookWordGroup), "");  // not filled in
 }
 
 TEST_F(EntryLookDialogTest, ALookMessageWithoutAGroupAnsweredNoGoesBackToTheGroup) {

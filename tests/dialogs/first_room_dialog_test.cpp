@@ -69,7 +69,7 @@ TEST_F(FirstRoomDialogTest, OpensCentredOverItsOwnerWithTheRecordInItsControls) 
     EXPECT_FALSE(dialog.Checked(kIdAcceptInput));
     dialog.PressEscape();
   });
-  ExpectCentredOverOwner(*ui_.LastDialog(kFirstRoomDialog), DialogTemplateById(kFirstRoomDialog));
+  ExpectCentredOverOwner(ui_.Opened(kFirstRoomDialog), DialogTemplateById(kFirstRoomDialog));
 }
 
 TEST_F(FirstRoomDialogTest, NoPositionShowsEmptyFields) {

@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "idle_window.h"
 #include "platform/dialog_behaviour.h"
 #include "resources/dialog_templates.h"
 #include "scripted_ui.h"
 
 namespace quillet::testing {
-
-// A window that does nothing: the owner the dialogs open over.
-class IdleOwner : public platform::DialogBehaviour {
- public:
-  void OnCommand(platform::Window&, int, platform::Notification) override {}
-};
 
 // The main window as the room detail dialogs see it: an open window that owns them. It stands
 // away from the screen's corner so that centring over it shows.
@@ -44,7 +39,7 @@ class RoomDialogTest : public ::testing::Test {
   }
 
   ScriptedUi ui_;
-  IdleOwner idle_;
+  IdleWindow idle_;
   ScriptedDialog& owner_ = ui_.Open(resources::DialogTemplateById(resources::kMainDialog), idle_);
 };
 

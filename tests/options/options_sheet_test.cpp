@@ -118,7 +118,7 @@ TEST_F(OptionsSheetTest, OkHandsBackWhatEveryPageStored) {
 TEST_F(OptionsSheetTest, ARenameInTheDefineNameEditorStaysWhenTheSheetIsCancelled) {
   names_.SetListFilePath("deflist");
   ui_.OnDialog(kDefineNameEditorDialog, [&](ScriptedDialog& editor) {
-    EXPECT_EQ(editor.Owner(), &ui_.LastDialog(kSourceCodePage)->TopLevel());
+    EXPECT_EQ(editor.Owner(), &ui_.Opened(kSourceCodePage).TopLevel());
     editor.DoubleClick(kIdDefineNameList, 3);
     editor.PressEnter();
   });

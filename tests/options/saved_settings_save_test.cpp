@@ -87,12 +87,10 @@ TEST(SavedSettingsSave, FirstRunCreatesTheKeyAndWritesEveryValue) {
 
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(registry.ValueCount(kValuesKey), 21u);
-  EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "DefineNameList")),
-            folder / "___deflist.dat");
-  EXPECT_EQ(std::get<std::uint32_t>(*registry.FindValue(kValuesKey, "IndenterCount")), 4u);
-  EXPECT_EQ(std::get<std::uint32_t>(*registry.FindValue(kValuesKey, "LookWordGroup")), 61u);
-  EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "LastGamePath")),
-            "/games/space quest");
+  EXPECT_EQ(registry.TextValue(kValuesKey, "DefineNameList"), folder / "___deflist.dat");
+  EXPECT_EQ(registry.NumberValue(kValuesKey, "IndenterCount"), 4u);
+  EXPECT_EQ(registry.NumberValue(kValuesKey, "LookWordGroup"), 61u);
+  EXPECT_EQ(registry.TextValue(kValuesKey, "LastGamePath"), "/games/space quest");
   EXPECT_EQ(testing::ReadFileBytes(folder / "___deflist.dat"), FormatDefineNameList(sources.Table));
   EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
@@ -255,8 +253,7 @@ TEST(SavedSettingsSave, AFailedListFileLeavesTheRecordedPath) {
 
   SaveDefineNames(registry, boxes, sources.Table);
 
-  EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "DefineNameList")),
-            folder / "missing/___deflist.dat");
+  EXPECT_EQ(registry.TextValue(kValuesKey, "DefineNameList"), folder / "missing/___deflist.dat");
 }
 
 TEST(SavedSettingsSave, OptionsThatCannotBeWrittenDoNotStopTheOthers) {
@@ -297,7 +294,7 @@ TEST(SavedSettingsSave, AnEmptyListFilePathBecomesTheListFileInTheCurrentDirecto
 
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(table.ListFilePath(), expected);
-  EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "DefineNameList")), expected);
+  EXPECT_EQ(registry.TextValue(kValuesKey, "DefineNameList"), expected);
   EXPECT_EQ(testing::ReadFileBytes(expected), FormatDefineNameList(table));
 }
 
@@ -326,8 +323,7 @@ TEST(SavedSettingsSave, ALastGamePathIsSavedUpToThePathLimit) {
 
   SaveLastGamePath(registry, boxes, std::string(300, 'p'));
 
-  EXPECT_EQ(std::get<std::string>(*registry.FindValue(kValuesKey, "LastGamePath")),
-            std::string(260, 'p'));
+  EXPECT_EQ(registry.TextValue(kValuesKey, "LastGamePath"), std::string(260, 'p'));
 }
 
 TEST(ListFilePathIn, JoinsTheFolderAndTheFileNameWithOneSeparator) {

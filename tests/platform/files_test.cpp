@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,6 +178,49 @@ TEST_F(FileSetFailure, TheSameFileTwiceIsRefused) {
   ExpectNothingChanged({"alias"});
 }
 
+// Marks a file immutable for as long as it lives (root on a file system that keeps the flag), so
+// that renaming over it fails after everything before the rename went well.
+class ImmutableFile {
+ public:
+  explicit ImmutableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+    int flags = 0;
+    active_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+              ::ioctl(fd_, FS_IOC_SETFLAGS, &(flags |= FS_IMMUTABLE_FL)) == 0;
+  }
+  ~ImmutableFile() {
+    int flags = 0;
+    if (active_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  ImmutableFile(const ImmutableFile&) = delete;
+  ImmutableFile& operator=(const ImmutableFile&) = delete;
+  bool Active() const { return active_; }
+
+ private:
+  int fd_;
+  bool active_ = false;
+};
+
+TEST_F(FileSetFailure, ARenameThatFailsPutsBackTheFilesRenamedBeforeIt) {
+  WriteFileBytes(folder_ / "logic5.txt", "old source");
+  FileResult result = FileResult::Success();
+  {
+    const ImmutableFile locked(folder_ / "logic5.txt");
+    if (!locked.Active()) {
+      GTEST_SKIP() << "no immutable files here (needs root on ext4, XFS or Btrfs)";
+    }
+    result = WriteFilesAtomically(SetEndingWith(folder_ / "logic5.txt", "new source"));
+  }
+  EXPECT_EQ(result.Describe(), folder_ / "logic5.txt: Operation not permitted");
+  EXPECT_EQ(ReadFileBytes(folder_ / "logic5.txt"), "old source");
+  ExpectNothingChanged({"logic5.txt"});
+}
+
 TEST(Files, AFileSetReplacesAndCreatesEveryFile) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "src");
@@ -251,6 +297,19 @@ TEST(Files, ReadingTakesOnlyRegularFilesUpToTheLimit) {
       EXPECT_EQ(bytes, "LogicNumber = 5\n");
     }
   }
+}
+
+TEST(Files, ReadingTheStartOfAFileLeavesTheRestAndRefusesWhatIsNoFile) {
+  TempFolder folder;
+  WriteFileBytes(folder / "list.dat", "QUILLET DefineNameList 2.0\r\nscore\r\n");
+  std::string bytes;
+  ASSERT_TRUE(ReadFileStart(folder / "list.dat", 7, bytes));
+  EXPECT_EQ(bytes, "QUILLET");
+  ASSERT_TRUE(ReadFileStart(folder / "list.dat", 1024, bytes));
+  EXPECT_EQ(bytes, "QUILLET DefineNameList 2.0\r\nscore\r\n");
+  EXPECT_EQ(ReadFileStart("/dev/zero", 1024, bytes).Reason(), "is not a regular file");
+  EXPECT_EQ(ReadFileStart(folder.Path(), 1024, bytes).Reason(), "is a folder");
+  EXPECT_EQ(ReadFileStart(folder / "absent", 1024, bytes).Reason(), "No such file or directory");
 }
 
 TEST(Files, SizesAreToldInTheirLargestWholeUnit) {

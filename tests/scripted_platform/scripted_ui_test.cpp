@@ -105,7 +105,7 @@ TEST(ScriptedUiTest, ADialogEndedDuringInitRunsNoScript) {
   log.Init = [](platform::Window& window) { window.End(7); };
   ui.OnDialog(kButtonsTemplate.Id, [](ScriptedDialog&) { ADD_FAILURE() << "script ran"; });
   EXPECT_EQ(ui.RunModal(kButtonsTemplate, log, nullptr), 7);
-  EXPECT_EQ(ui.LastDialog(kButtonsTemplate.Id)->Focused(), platform::kNoControl);
+  EXPECT_EQ(ui.Opened(kButtonsTemplate.Id).Focused(), platform::kNoControl);
 }
 
 TEST(ScriptedUiTest, WhatNobodyForesawFailsInsteadOfHanging) {

@@ -102,4 +102,22 @@ std::size_t MemoryRegistry::ValueCount(const std::string& keyPath) const {
   return key == values_.end() ? 0 : key->second.size();
 }
 
+std::optional<std::uint32_t> MemoryRegistry::NumberValue(const std::string& keyPath,
+                                                         const std::string& name) const {
+  const Value* value = FindValue(keyPath, name);
+  if (value == nullptr || !std::holds_alternative<std::uint32_t>(*value)) {
+    return std::nullopt;
+  }
+  return std::get<std::uint32_t>(*value);
+}
+
+std::optional<std::string> MemoryRegistry::TextValue(const std::string& keyPath,
+                                                     const std::string& name) const {
+  const Value* value = FindValue(keyPath, name);
+  if (value == nullptr || !std::holds_alternative<std::string>(*value)) {
+    return std::nullopt;
+  }
+  return std::get<std::string>(*value);
+}
+
 }  // namespace quillet::testing

@@ -34,6 +34,11 @@ class MemoryRegistry : public platform::Registry {
   void SetValue(const std::string& keyPath, const std::string& name, Value value);
   bool HasKey(const std::string& path) const { return keys_.count(path) != 0; }
   const Value* FindValue(const std::string& keyPath, const std::string& name) const;
+  // The value as a number or a text; none when it is missing or of the other type, so that a
+  // test compares it without looking it up first.
+  std::optional<std::uint32_t> NumberValue(const std::string& keyPath,
+                                           const std::string& name) const;
+  std::optional<std::string> TextValue(const std::string& keyPath, const std::string& name) const;
   std::size_t ValueCount(const std::string& keyPath) const;
 
   // Fault injection, by key path (for opens, creations and closes) or by value name.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 namespace quillet::testing {
 
@@ -262,6 +263,14 @@ ScriptedDialog* ScriptedUi::LastDialog(int dialog) const {
   const auto found = std::find_if(opened_.rbegin(), opened_.rend(),
                                   [&](const ScriptedDialog* d) { return d->Id() == dialog; });
   return found == opened_.rend() ? nullptr : *found;
+}
+
+ScriptedDialog& ScriptedUi::Opened(int dialog) const {
+  ScriptedDialog* last = LastDialog(dialog);
+  if (last == nullptr) {
+    throw std::logic_error("dialog " + std::to_string(dialog) + " never opened");
+  }
+  return *last;
 }
 
 int ScriptedUi::OpenCount(int dialog) const {

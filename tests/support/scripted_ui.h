@@ -136,6 +136,9 @@ class ScriptedUi : public platform::Ui {
   std::optional<int> ClassIcon() const { return classIcon_; }
   // The latest opening of a dialog (closed or not), or null when it never opened.
   ScriptedDialog* LastDialog(int dialog) const;
+  // The same for a dialog the test expects to have opened: one that never did ends the test
+  // with an exception that names it, instead of a null to dereference.
+  ScriptedDialog& Opened(int dialog) const;
   // How many times the dialog opened.
   int OpenCount(int dialog) const;
   // The scripts, boxes and folders registered and not yet used, one per line; empty when all

@@ -162,6 +162,14 @@ TEST(WindowsFiles, ReadingTakesRegularFilesOnlyAndNoMoreThanAsked) {
   std::string bytes;
   ASSERT_TRUE(ReadRegularFile(folder / "room.toml", 2048, bytes));
   EXPECT_EQ(bytes.size(), 2048u);
+
+  // Only the start of a file, and what is no file refused as a whole read refuses it.
+  ASSERT_TRUE(ReadFileStart(folder / "room.toml", 100, bytes));
+  EXPECT_EQ(bytes, std::string(100, '#'));
+  ASSERT_TRUE(ReadFileStart(folder / "room.toml", 4096, bytes));
+  EXPECT_EQ(bytes.size(), 2048u);
+  EXPECT_EQ(ReadFileStart("NUL", 1024, bytes).Reason(), "is not a regular file");
+  EXPECT_EQ(ReadFileStart(folder.Path(), 1024, bytes).Reason(), "is a folder");
 }
 
 TEST(WindowsFiles, TemporaryFilesOfEndedRunsAreRemovedAndOurOwnStay) {

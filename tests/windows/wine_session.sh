@@ -68,8 +68,24 @@ wine_make_prefix() {
       echo "wine_session: wineboot could not make the prefix $dir" >&2
       exit 1
     fi
+    # There is no window manager: without one Wine waits two seconds for it each time a window
+    # hides. Its windows are left unmanaged instead (and take the keyboard focus from xdotool).
+    if ! timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+      >/dev/null 2>&1; then
+      echo "wine_session: could not set up Wine's X11 driver in $dir" >&2
+      exit 1
+    fi
     # Everything written once the server has finished with it.
     timeout 60 wineserver -w
+    # wineboot links the user's shell folders (Desktop, Documents...) to the home it ran in, which
+    # is removed below: they become folders of the prefix, so that the shell (the folder browser's
+    # tree) finds them.
+    local folder
+    for folder in "$dir"/drive_c/users/*/*; do
+      if [ -L "$folder" ]; then
+        rm -f "$folder" && mkdir -p "$folder"
+      fi
+    done
     # Debian's Wine leaves the prefix's Fonts folder empty; with Wine's own fonts there, "MS Sans
     # Serif" and the other dialog fonts look as on Windows instead of falling back.
     if [ -d /usr/share/wine/fonts ]; then

@@ -175,7 +175,10 @@ std::string CurrentDirectory() {
   return win32::Windows1252FromWide(folder).value_or(std::string());
 }
 
-FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+namespace {
+
+// Opens a regular file for reading, or says why it is refused.
+FileResult OpenRegularFile(const std::string& path, FileHandle& file) {
   const std::wstring widePath = WideFromWindows1252(path);
   const PathInfo info = InspectPath(widePath);
   if (!info.Reachable) {
@@ -187,11 +190,38 @@ FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
   if (!info.IsDiskFile) {
     return FileResult::Refusal(path, "is not a regular file");
   }
-  FileHandle file(::CreateFileW(widePath.c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  file = FileHandle(::CreateFileW(widePath.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) {
     return FileFailure(path, ::GetLastError());
+  }
+  return FileResult::Success();
+}
+
+// Reads into bytes[filled..] until it is full or the file ends; false on a read error.
+bool ReadInto(HANDLE file, std::string& bytes, std::size_t& filled) {
+  constexpr std::size_t kMaxChunk = std::size_t{1} << 30;  // ReadFile counts in a DWORD
+  while (filled < bytes.size()) {
+    const auto chunk = static_cast<DWORD>(std::min(bytes.size() - filled, kMaxChunk));
+    DWORD got = 0;
+    if (!::ReadFile(file, bytes.data() + filled, chunk, &got, nullptr)) {
+      return false;
+    }
+    if (got == 0) {
+      return true;
+    }
+    filled += got;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  FileHandle file;
+  if (FileResult opened = OpenRegularFile(path, file); !opened) {
+    return opened;
   }
   const auto tooLarge = [&] {
     return FileResult::Refusal(path, "is larger than " + ByteSizeText(maxBytes) +
@@ -205,28 +235,41 @@ FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
     return tooLarge();
   }
   // The file may grow while it is read: read one byte past the limit to notice.
-  bytes.assign(static_cast<std::size_t>(size.QuadPart), '\0');
+  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(size.QuadPart)) + 1, '\0');
   std::size_t filled = 0;
   while (true) {
-    if (filled == bytes.size()) {
-      if (bytes.size() > maxBytes) {
-        return tooLarge();
-      }
-      bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
-    }
-    constexpr std::size_t kMaxChunk = std::size_t{1} << 30;  // ReadFile counts in a DWORD
-    const auto chunk = static_cast<DWORD>(std::min(bytes.size() - filled, kMaxChunk));
-    DWORD got = 0;
-    if (!::ReadFile(file.get(), bytes.data() + filled, chunk, &got, nullptr)) {
+    const std::size_t before = filled;
+    if (!ReadInto(file.get(), bytes, filled)) {
       return FileFailure(path, ::GetLastError());
     }
-    if (got == 0) {
-      break;
+    if (filled < bytes.size() || filled == before) {
+      break;  // the end of the file
     }
-    filled += got;
+    if (bytes.size() > maxBytes) {
+      return tooLarge();
+    }
+    bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
   }
   if (filled > maxBytes) {
     return tooLarge();
+  }
+  bytes.resize(filled);
+  return FileResult::Success();
+}
+
+FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  FileHandle file;
+  if (FileResult opened = OpenRegularFile(path, file); !opened) {
+    return opened;
+  }
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) {
+    return FileFailure(path, ::GetLastError());
+  }
+  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(size.QuadPart)), '\0');
+  std::size_t filled = 0;
+  if (!ReadInto(file.get(), bytes, filled)) {
+    return FileFailure(path, ::GetLastError());
   }
   bytes.resize(filled);
   return FileResult::Success();

@@ -53,4 +53,19 @@ std::optional<std::string> Windows1252FromWide(std::wstring_view text) {
   return narrow;
 }
 
+std::string Windows1252FromWideLossy(std::wstring_view text) {
+  std::string narrow;
+  narrow.reserve(text.size());
+  for (const wchar_t character : text) {
+    const std::optional<std::string> byte = Windows1252FromWide(std::wstring_view(&character, 1));
+    narrow.push_back(byte && byte->size() == 1 ? byte->front() : '?');
+  }
+  return narrow;
+}
+
+bool HasWindows1252Byte(wchar_t character) {
+  const std::optional<std::string> byte = Windows1252FromWide(std::wstring_view(&character, 1));
+  return byte && byte->size() == 1;
+}
+
 }  // namespace quillet::platform::win32

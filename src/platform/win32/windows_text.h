@@ -16,4 +16,11 @@ std::wstring WideFromWindows1252(std::string_view text);
 // must never be bent into a neighbouring letter that names another file.
 std::optional<std::string> Windows1252FromWide(std::wstring_view text);
 
+// The same with '?' for each character that has no byte: for what a control shows, which the
+// edits' input filter keeps to Windows-1252 already.
+std::string Windows1252FromWideLossy(std::wstring_view text);
+
+// Whether the character has a byte in Windows-1252.
+bool HasWindows1252Byte(wchar_t character);
+
 }  // namespace quillet::platform::win32

@@ -4,6 +4,8 @@
 // entered at its checked button.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,7 +37,9 @@ int FocusedControl() {
 
 QTabWidget& TabsOf(QWidget& sheet) {
   auto* tabs = sheet.findChild<QTabWidget*>();
-  EXPECT_NE(tabs, nullptr);
+  if (tabs == nullptr) {
+    throw std::logic_error("the sheet has no tabs");
+  }
   return *tabs;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "dialog_picture.h"
+#include "idle_window.h"
 #include "platform/control_rules.h"
 #include "platform/dialog_behaviour.h"
 #include "platform/qt/dialog_fonts.h"
@@ -38,12 +39,6 @@ using platform::ControlTemplate;
 using platform::DialogTemplate;
 using platform::qt::DialogUnits;
 using platform::qt::TemplateDialog;
-
-class NoBehaviour : public platform::DialogBehaviour {
- public:
-  void OnCommand(platform::Window& /*window*/, int /*control*/,
-                 platform::Notification /*notification*/) override {}
-};
 
 // The widget class each kind of control is drawn with.
 const char* WidgetClassOf(const ControlTemplate& control) {
@@ -250,7 +245,7 @@ TEST(TemplateBuildTest, EveryTemplateBuildsIntoADialogWhoseWidgetsAreItsControls
   for (const int id : resources::AllDialogTemplateIds()) {
     const DialogTemplate& dialog = resources::DialogTemplateById(id);
     SCOPED_TRACE("dialog " + std::to_string(id));
-    NoBehaviour none;
+    IdleWindow none;
     TemplateDialog built(dialog, none, nullptr, ProgramIcons());
     const bool isPage = (dialog.Style & platform::kPropertyPage) != 0;
     EXPECT_EQ(built.windowTitle(), Latin1(dialog.Caption));
@@ -310,7 +305,7 @@ TEST(TemplateBuildTest, FieldsAndListsAreNamedByTheirLabels) {
        "WORDS.TOK group number for \"look\""},
   };
   for (const Case& c : cases) {
-    NoBehaviour none;
+    IdleWindow none;
     TemplateDialog built(resources::DialogTemplateById(c.Dialog), none, nullptr, ProgramIcons());
     const QWidget* widget = built.Window().ControlWidget(c.Control);
     ASSERT_NE(widget, nullptr) << c.Control;
@@ -321,7 +316,7 @@ TEST(TemplateBuildTest, FieldsAndListsAreNamedByTheirLabels) {
 TEST(TemplateBuildTest, APictureOfEveryDialogAndPropertyPageIsWrittenIntoTheBuildTree) {
   for (const int id : resources::AllDialogTemplateIds()) {
     const DialogTemplate& dialog = resources::DialogTemplateById(id);
-    NoBehaviour none;
+    IdleWindow none;
     TemplateDialog built(dialog, none, nullptr, ProgramIcons());
     const QImage picture = WriteWidgetPicture(built, PictureName(dialog));
     EXPECT_FALSE(picture.isNull()) << id;

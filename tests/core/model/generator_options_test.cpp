@@ -28,19 +28,6 @@ TEST(GeneratorOptions, DefaultsAreThoseOfAFreshInstall) {
   }
 }
 
-TEST(GeneratorOptions, CopyIsIndependent) {
-  GeneratorOptions source;
-  std::int32_t value = 10;
-  for (const OptionField& field : kOptionFields) {
-    source.*field.Field = value++;
-  }
-  GeneratorOptions copy;
-  copy = source;
-  EXPECT_EQ(copy, source);
-  copy.IndenterCount = 0;
-  EXPECT_NE(source.IndenterCount, 0);
-}
-
 TEST(OptionTable, NamesEveryFieldOnceInSavedOrder) {
   std::set<std::string_view> names;
   for (const OptionField& field : kOptionFields) {

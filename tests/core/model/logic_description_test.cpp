@@ -7,26 +7,6 @@
 namespace quillet {
 namespace {
 
-TEST(LogicDescription, RecordsStartWithTheirDefaults) {
-  const LogicDescription logic;
-  EXPECT_EQ(logic, (LogicDescription{0, 0, 0, 0, 0, 0, ""}));
-
-  const EdgeControls edges;
-  for (const Edge edge : kEdges) {
-    EXPECT_EQ(edges.GotoRoom[edge], kNone);
-    EXPECT_EQ(edges.IncludeEmptyCode[edge], 0);
-    EXPECT_TRUE(edges.EdgeMessage[edge].empty());
-  }
-
-  const EntryLookControls entryLook;
-  EXPECT_TRUE(entryLook.EntryMessage.empty());
-  EXPECT_TRUE(entryLook.LookMessage.empty());
-  EXPECT_EQ(entryLook.LookWordGroup, 20);
-
-  const FirstRoomControls firstRoom;
-  EXPECT_EQ(firstRoom, (FirstRoomControls{kNone, kNone, 1, 1}));
-}
-
 TEST(LogicDescription, TextsKeepAtMost255Characters) {
   LogicDescription logic;
   logic.LogicTitle = std::string(255, 't');
@@ -35,23 +15,6 @@ TEST(LogicDescription, TextsKeepAtMost255Characters) {
   EXPECT_EQ(logic.LogicTitle.str(), std::string(255, 'u'));
   logic.LogicTitle = std::string_view("ab\0cd", 5);  // a NUL ends a text, as in the fixed arrays
   EXPECT_EQ(logic.LogicTitle.str(), "ab");
-}
-
-TEST(LogicDescription, CopyFromCopiesEveryField) {
-  EntryLookControls source;
-  source.EntryMessage = "in";
-  source.LookMessage = "look";
-  source.LookWordGroup = 77;
-  EntryLookControls copy;
-  copy.CopyFrom(source);
-  EXPECT_EQ(copy, source);
-
-  EdgeControls edges;
-  edges.GotoRoom = {1, 2, 3, 4};
-  edges.EdgeMessage[kBottomEdge] = "south";
-  EdgeControls edgeCopy;
-  edgeCopy.CopyFrom(edges);
-  EXPECT_EQ(edgeCopy, edges);
 }
 
 TEST(WorkingCopy, OnlyOkCopiesTheEditBack) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include <QTest>
 
 #include "modal_answerer.h"
@@ -27,10 +30,14 @@ class QtSampleTest : public ::testing::Test {
   }
   platform::Window& Window() { return dialog->Window(); }
 
+  // The control's widget; a control missing or of another kind ends the test with an exception
+  // that names it, instead of a null to dereference.
   template <class Widget>
   Widget* Control(int id) {
     Widget* widget = ControlOf<Widget>(*dialog, id);
-    EXPECT_NE(widget, nullptr) << "control " << id;
+    if (widget == nullptr) {
+      throw std::logic_error("no control " + std::to_string(id) + " of the kind asked for");
+    }
     return widget;
   }
 

@@ -7,20 +7,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "idle_window.h"
 #include "platform/dialog_behaviour.h"
 #include "platform/qt/template_dialog.h"
 
 namespace quillet::testing {
-
-namespace {
-
-class NoBehaviour : public platform::DialogBehaviour {
- public:
-  void OnCommand(platform::Window& /*window*/, int /*control*/,
-                 platform::Notification /*notification*/) override {}
-};
-
-}  // namespace
 
 std::string PictureFolder() {
   return QUILLET_PICTURE_DIR;
@@ -40,7 +31,7 @@ QImage WriteWidgetPicture(QWidget& widget, std::string_view name) {
 }
 
 QImage WriteDialogPicture(const platform::DialogTemplate& dialog, std::string_view name) {
-  NoBehaviour none;
+  IdleWindow none;
   const platform::qt::IconSource noIcons;
   platform::qt::TemplateDialog window(dialog, none, nullptr, noIcons);
   return WriteWidgetPicture(window, name);
