@@ -1,7 +1,8 @@
-# cmake -DLAYER=<name> -DALLOW=<prefix;...> -DFILES=<file;...> -DSTAMP=<file> -P this-script
-# Fails when one of FILES includes a header outside the ALLOW prefixes that is not one of the
-# standard library's (a bare lower-case name such as <vector> or <cstdint>); touches STAMP
-# otherwise.
+# cmake -DLAYER=<name> -DALLOW=<prefix;...> [-DFORBID=<prefix;...>] -DFILES=<file;...>
+#       -DSTAMP=<file> -P this-script
+# Fails when one of FILES includes a header outside the ALLOW prefixes, or inside a FORBID
+# prefix, that is not one of the standard library's (a bare lower-case name such as <vector> or
+# <cstdint>); touches STAMP otherwise.
 set(faults "")
 foreach(file IN LISTS FILES)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
@@ -20,6 +21,12 @@ foreach(file IN LISTS FILES)
             set(allowed TRUE)
           endif()
         endforeach()
+        foreach(prefix IN LISTS FORBID)
+          string(FIND "${path}" "${prefix}" at)
+          if(at EQUAL 0)
+            set(allowed FALSE)
+          endif()
+        endforeach()
       endif()
     endif()
     if(NOT allowed)
@@ -29,6 +36,13 @@ foreach(file IN LISTS FILES)
 endforeach()
 if(faults)
   string(REPLACE ";" ", " allowedText "${ALLOW}")
-  message(FATAL_ERROR "${LAYER} may include only the standard library and ${allowedText}:${faults}")
+  set(forbiddenText "")
+  if(FORBID)
+    string(REPLACE ";" ", " forbiddenText "${FORBID}")
+    set(forbiddenText " (not ${forbiddenText})")
+  endif()
+  message(FATAL_ERROR
+          "${LAYER} may include only the standard library and ${allowedText}${forbiddenText}:"
+          "${faults}")
 endif()
 file(TOUCH ${STAMP})

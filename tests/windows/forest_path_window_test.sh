@@ -5,7 +5,7 @@
 # window and its dialogs and generated into a game folder on the desktop, whose src folder
 # Generate offers to create, gives both expected files byte for byte; Esc ends the run with exit
 # code 2 and leaves the 21 settings in the registry with their types, and the define name list in
-# the current folder.
+# the current folder; a second run loads them all without the notice and ends with Exit.
 #
 # forest_path_window_test.sh QUILLET_EXE FOREST_PATH_GOLDEN_DIR   (QUILLET_WINE_TEMPLATE names the
 # prefix)
@@ -194,4 +194,22 @@ if [ $failures -gt 0 ]; then
   echo "$values" >&2
   exit 1
 fi
+
+# A second run finds every setting, so the main window comes without the notice; its Exit button
+# ends it the same way.
+wine "$exe" >"$log" 2>&1 &
+quillet_pid=$!
+main=$(wait_for_window "Quillet 2.0")
+window_shown Settings && fail "the second run showed the \"Settings\" notice"
+keys "$main" alt+x
+deadline=$((SECONDS + 30))
+while kill -0 "$quillet_pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || give_up "Exit did not end quillet"
+  sleep 0.05
+done
+wait "$quillet_pid"
+status=$?
+quillet_pid=
+[ "$status" -eq 2 ] || fail "Exit ended the second run with $status, not 2"
+[ $failures -eq 0 ] || exit 1
 echo "PASS: the forest path room through quillet.exe under Wine"

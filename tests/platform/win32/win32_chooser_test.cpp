@@ -124,5 +124,100 @@ TEST_F(FolderBrowserTest, AFolderWithOtherLettersIsRefusedWithABox) {
   EXPECT_EQ(g_boxes, std::vector<std::wstring>{L"error"});
 }
 
+// --- The file chooser, answered by typing a name into its file name box and pressing OK.
+
+std::wstring g_typed;
+std::wstring g_chooserTitle;
+
+LRESULT CALLBACK TypeFileName(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    // The file name box of the common file dialog (cmb13 in its Explorer form, edt1 before).
+    constexpr int kFileNameCombo = 0x047C;
+    constexpr int kFileNameEdit = 0x0480;
+    const HWND name = GetDlgItem(window, kFileNameCombo) != nullptr
+                          ? GetDlgItem(window, kFileNameCombo)
+                          : GetDlgItem(window, kFileNameEdit);
+    if (name != nullptr && g_chooserTitle.empty()) {
+      g_chooserTitle = WindowTextOf(window);
+      SetWindowTextW(name, g_typed.c_str());
+      PostMessageW(window, WM_COMMAND, IDOK, 0);
+    } else if (ClassNameOf(window) == L"#32770" && name == nullptr) {
+      g_boxes.push_back(WindowTextOf(window));
+      PostMessageW(window, WM_COMMAND, IDYES, 0);  // replace: yes; a refusal box takes it as OK
+      PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+  }
+  return CallNextHookEx(g_watch, code, wParam, lParam);
+}
+
+class FileChooserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"quillet-chooser";
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    GetCurrentDirectoryW(MAX_PATH, current_);
+  }
+  void TearDown() override {
+    for (const std::wstring& file : files_) {
+      DeleteFileW(file.c_str());
+    }
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  std::optional<std::string> Choose(platform::FileChoice choice, const std::wstring& typed) {
+    g_typed = folder_ + L"\\" + typed;
+    g_chooserTitle.clear();
+    g_boxes.clear();
+    Win32Ui ui(GetModuleHandleW(nullptr));
+    g_watch = SetWindowsHookExW(WH_CBT, &TypeFileName, nullptr, GetCurrentThreadId());
+    std::optional<std::string> chosen = ui.ChooseFile(
+        nullptr, choice, choice == platform::FileChoice::Open ? "Open Room" : "Save Room As",
+        kRoomFiles, platform::win32::Windows1252FromWideLossy(folder_));
+    UnhookWindowsHookEx(g_watch);
+    wchar_t after[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, after);
+    EXPECT_EQ(std::wstring(after), std::wstring(current_)) << "the current folder stays";
+    return chosen;
+  }
+
+  std::string InFolder(std::string_view name) const {
+    return platform::win32::Windows1252FromWideLossy(folder_) + "\\" + std::string(name);
+  }
+
+  void Make(const std::wstring& name) {
+    const std::wstring path = folder_ + L"\\" + name;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    CloseHandle(file);
+    files_.push_back(path);
+  }
+
+  static constexpr platform::FileKind kRoomFiles{"Room files", "*.toml", "toml"};
+  std::wstring folder_;
+  wchar_t current_[MAX_PATH] = {};
+  std::vector<std::wstring> files_;
+};
+
+TEST_F(FileChooserTest, OpeningGivesTheExistingFileChosen) {
+  Make(L"forest path.toml");
+  EXPECT_EQ(Choose(platform::FileChoice::Open, L"forest path.toml"), InFolder("forest path.toml"));
+  EXPECT_EQ(g_chooserTitle, L"Open Room");
+}
+
+TEST_F(FileChooserTest, SavingAddsTheKindsExtensionToABareName) {
+  EXPECT_EQ(Choose(platform::FileChoice::Save, L"forest path"), InFolder("forest path.toml"));
+  EXPECT_EQ(g_chooserTitle, L"Save Room As");
+  EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(FileChooserTest, AFileNameWithOtherLettersIsRefusedWithABox) {
+  Make(L"\x041B\x0435\x0441.toml");
+  EXPECT_EQ(Choose(platform::FileChoice::Open, L"\x041B\x0435\x0441.toml"), std::nullopt);
+  EXPECT_EQ(g_boxes, std::vector<std::wstring>{L"error"});
+}
+
 }  // namespace
 }  // namespace quillet::testing

@@ -1,0 +1,2 @@
+// A dialog behaviour that reaches into the Qt backend.
+#include "platform/qt/qt_ui.h"
