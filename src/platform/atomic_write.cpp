@@ -321,9 +321,4 @@ FileResult WriteFilesAtomically(std::span<const FileToWrite> files) {
   return writer.Run();
 }
 
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const FileToWrite file{path, bytes};
-  return WriteFilesAtomically(std::span<const FileToWrite>(&file, 1));
-}
-
 }  // namespace quillet::platform

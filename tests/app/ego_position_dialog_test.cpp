@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ego_main_window.h"
 #include "model/range_messages.h"
 #include "model/working_copy.h"
@@ -101,36 +103,38 @@ TEST_F(EgoPositionDialogTest, ARoomTypedAndTheAnyOtherRoomTickExcludeEachOther) 
 }
 
 TEST_F(EgoPositionDialogTest, EditStartsFromTheRuleWithOkEnabled) {
-  ui_.OnDialog(kEgoPositionDialog, [](ScriptedDialog& dialog) {
-    EXPECT_EQ(dialog.Caption(), "Edit Ego Position Control");
-    EXPECT_EQ(dialog.Text(kIdComingFromRoom), "12");
-    EXPECT_TRUE(dialog.IsEnabled(kIdComingFromRoom));
-    EXPECT_FALSE(dialog.Checked(kIdIgnorePreviousRoom));
-    EXPECT_FALSE(dialog.IsEnabled(kIdIgnorePreviousRoom));
-    EXPECT_EQ(dialog.Text(kIdEgoPosX), "0");
-    EXPECT_EQ(dialog.Text(kIdEgoPosY), "255");
-    EXPECT_TRUE(dialog.IsEnabled(kIdOk));
-    EXPECT_TRUE(dialog.PressEnter());
-  });
-  EgoPositionItem room{12, 0, 255};
-  EXPECT_EQ(Run(EgoPositionDialogMode::Edit, room), kDialogOk);
-  EXPECT_EQ(room, (EgoPositionItem{12, 0, 255}));
-
-  ui_.OnDialog(kEgoPositionDialog, [](ScriptedDialog& dialog) {
-    EXPECT_EQ(dialog.Caption(), "Edit Ego Position Control");
-    EXPECT_EQ(dialog.Text(kIdComingFromRoom), "");
-    EXPECT_FALSE(dialog.IsEnabled(kIdComingFromRoom));
-    EXPECT_TRUE(dialog.Checked(kIdIgnorePreviousRoom));
-    EXPECT_TRUE(dialog.IsEnabled(kIdIgnorePreviousRoom));
-    EXPECT_EQ(dialog.Text(kIdEgoPosX), "7");
-    EXPECT_EQ(dialog.Text(kIdEgoPosY), "8");
-    EXPECT_TRUE(dialog.IsEnabled(kIdOk));
-    dialog.Type(kIdEgoPosY, "9");
-    EXPECT_TRUE(dialog.PressEnter());
-  });
-  EgoPositionItem anyOther{-1, 7, 8};
-  EXPECT_EQ(Run(EgoPositionDialogMode::Edit, anyOther), kDialogOk);
-  EXPECT_EQ(anyOther, (EgoPositionItem{-1, 7, 9}));
+  // A coming-from rule keeps its room typable and its box off; the any-other-room rule has the
+  // box ticked and no room to type. The y typed over the shown one is what OK stores.
+  struct EditCase {
+    const char* Rule;
+    EgoPositionItem Item;
+    const char* RoomText;
+    bool AnyOther;
+    const char* NewY;
+    EgoPositionItem Stored;
+  };
+  const EditCase cases[] = {
+      {"from room 12", {12, 0, 255}, "12", false, "255", {12, 0, 255}},
+      {"from any other room", {-1, 7, 8}, "", true, "9", {-1, 7, 9}},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.Rule);
+    ui_.OnDialog(kEgoPositionDialog, [&c](ScriptedDialog& dialog) {
+      EXPECT_EQ(dialog.Caption(), "Edit Ego Position Control");
+      EXPECT_EQ(dialog.Text(kIdComingFromRoom), c.RoomText);
+      EXPECT_EQ(dialog.IsEnabled(kIdComingFromRoom), !c.AnyOther);
+      EXPECT_EQ(dialog.Checked(kIdIgnorePreviousRoom), c.AnyOther);
+      EXPECT_EQ(dialog.IsEnabled(kIdIgnorePreviousRoom), c.AnyOther);
+      EXPECT_EQ(dialog.Text(kIdEgoPosX), std::to_string(c.Item.PosX));
+      EXPECT_EQ(dialog.Text(kIdEgoPosY), std::to_string(c.Item.PosY));
+      EXPECT_TRUE(dialog.IsEnabled(kIdOk));
+      dialog.Type(kIdEgoPosY, c.NewY);
+      EXPECT_TRUE(dialog.PressEnter());
+    });
+    EgoPositionItem item = c.Item;
+    EXPECT_EQ(Run(EgoPositionDialogMode::Edit, item), kDialogOk);
+    EXPECT_EQ(item, c.Stored);
+  }
 }
 
 TEST_F(EgoPositionDialogTest, CancellingAnEditLeavesTheRuleAsItWas) {

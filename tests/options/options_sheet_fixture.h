@@ -10,6 +10,7 @@
 #include "model/working_copy.h"
 #include "options/options_sheet.h"
 #include "resources/dialog_templates.h"
+#include "sample_rooms.h"
 #include "scripted_ui.h"
 
 namespace quillet::optionsheet_test {
@@ -24,7 +25,7 @@ using testing::IdleWindow;
 
 // Every option away from its default, each still a value the sheet offers.
 inline GeneratorOptions UnusualOptions() {
-  GeneratorOptions options;
+  GeneratorOptions options = samples::BareOptions();
   options.HeaderCommentStyle = kHeaderEachLineSlashStar;
   options.OneLineCommentStyle = kOneLineSlashStar;
   options.TabsOrSpaces = kIndentWithTabs;
@@ -32,12 +33,6 @@ inline GeneratorOptions UnusualOptions() {
   options.CurlyBraceStyle = kBraceOnSameLine;
   options.UnescapedQuoteResponse = kQuoteFirstAction;
   options.EscapedQuoteReponse = kQuoteSecondAction;
-  options.GenerateHeader = 0;
-  options.GenerateBasicComments = 0;
-  options.GenerateVerboseComments = 0;
-  options.GenerateTODOComments = 0;
-  options.GenerateWarningComments = 0;
-  options.UseDefineNames = 0;
   options.WriteToFile = 0;
   options.WriteToClipboard = 1;
   options.GenerateSource = 1;

@@ -38,6 +38,10 @@ std::vector<Box> ShownBoxes(const RecordingMessageBoxes& boxes) {
   return boxes.ShownTexts();
 }
 
+constexpr std::array<PersistentDataKind, 4> kAllKinds = {
+    PersistentDataKind::DefineNames, PersistentDataKind::Options, PersistentDataKind::LookWordGroup,
+    PersistentDataKind::LastGamePath};
+
 // The four things the exit saves, with a list file in a folder of the test's own.
 struct SaveSources {
   explicit SaveSources(const testing::TempFolder& folder) {
@@ -64,6 +68,12 @@ struct SaveSources {
         break;
     }
   }
+  // All four, in the exit's order.
+  void SaveAll(MemoryRegistry& registry, RecordingMessageBoxes& boxes) {
+    for (const PersistentDataKind kind : kAllKinds) {
+      Save(kind, registry, boxes);
+    }
+  }
 
   DefineNameTable Table;
   GeneratorOptions Options;
@@ -71,19 +81,13 @@ struct SaveSources {
   std::string LastGamePath = "/games/space quest";
 };
 
-constexpr std::array<PersistentDataKind, 4> kAllKinds = {
-    PersistentDataKind::DefineNames, PersistentDataKind::Options, PersistentDataKind::LookWordGroup,
-    PersistentDataKind::LastGamePath};
-
 TEST(SavedSettingsSave, FirstRunCreatesTheKeyAndWritesEveryValue) {
   testing::TempFolder folder;
   SaveSources sources(folder);
   MemoryRegistry registry;
   RecordingMessageBoxes boxes;
 
-  for (PersistentDataKind kind : kAllKinds) {
-    sources.Save(kind, registry, boxes);
-  }
+  sources.SaveAll(registry, boxes);
 
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(registry.ValueCount(kValuesKey), 21u);
@@ -100,9 +104,7 @@ TEST(SavedSettingsSave, SavedSettingsLoadBackAsTheyWere) {
   SaveSources sources(folder);
   MemoryRegistry registry;
   RecordingMessageBoxes boxes;
-  for (PersistentDataKind kind : kAllKinds) {
-    sources.Save(kind, registry, boxes);
-  }
+  sources.SaveAll(registry, boxes);
 
   DefineNameTable table;
   GeneratorOptions options;

@@ -34,4 +34,15 @@ RoomDescription StressRoom() {
   return room;
 }
 
+GeneratorOptions BareOptions() {
+  GeneratorOptions options;
+  options.GenerateHeader = 0;
+  options.GenerateBasicComments = 0;
+  options.GenerateVerboseComments = 0;
+  options.GenerateTODOComments = 0;
+  options.GenerateWarningComments = 0;
+  options.UseDefineNames = 0;
+  return options;
+}
+
 }  // namespace quillet::samples

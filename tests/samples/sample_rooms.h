@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/generator_options.h"
 #include "model/logic_description.h"
 
 namespace quillet::samples {
@@ -13,5 +14,8 @@ RoomDescription ForestPathRoom();
 // input, 99 coming-from rooms and any other room, all four edges with a message and a room, entry
 // and look messages (the look message with escaped quotes), every message 255 characters long.
 RoomDescription StressRoom();
+
+// Options with every comment kind, the header and define names off: the barest output.
+GeneratorOptions BareOptions();
 
 }  // namespace quillet::samples

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quillet-gen.exe under Wine: quillet_gen_test.sh QUILLET-GEN.EXE GOLDEN-DIR
 #  - the forest path room gives the golden bytes of both files, as on Linux;
-#  - the options saved in the registry key shape what it writes, unless --no-saved-settings.
+#  - the options and the define name list saved in the registry key shape what it writes, unless
+#    --no-saved-settings.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/windows/wine_session.sh
@@ -52,6 +53,20 @@ if [ -e "$scratch/saved/src/logic5.txt" ]; then
     fail "saved IndenterCount=4: the source is the default one"
 else
   fail "saved settings: no src/logic5.txt"
+fi
+
+# The define name list the settings name, in a folder named in Windows-1252 letters: its names
+# are used (prev_room_no is called came_from there).
+mkdir "$scratch/Café"
+sed 's/^prev_room_no\r$/came_from\r/' "$golden/definenames/default_deflist.dat" \
+  >"$scratch/Café/___deflist.dat"
+list_path=$(wine_run 30 winepath -w "$scratch/Café/___deflist.dat" 2>/dev/null | tr -d '\r')
+wine_run 60 reg add "$settings_key" /v DefineNameList /t REG_SZ /d "$list_path" /f >/dev/null 2>&1 ||
+  fail "reg add DefineNameList"
+generate names
+if ! grep -q 'came_from == 4' "$scratch/names/src/logic5.txt" ||
+  grep -q 'prev_room_no' "$scratch/names/src/logic5.txt"; then
+  fail "the saved define name list in Café was not used"
 fi
 
 # --no-saved-settings: the defaults again, whatever the key holds.

@@ -18,6 +18,10 @@ x_session_cleanup() {
     kill "$quillet_pid" 2>/dev/null
     wait "$quillet_pid" 2>/dev/null
   fi
+  if [ -n "${wm_pid:-}" ] && kill -0 "$wm_pid" 2>/dev/null; then
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+  fi
   if [ -n "${xvfb_pid:-}" ]; then
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -76,6 +80,23 @@ start_x_session() {
   export DBUS_SESSION_BUS_ADDRESS=disabled:
   settings_file="$XDG_CONFIG_HOME/HollowfenSoftware/QUILLET.conf"
   cd "$x_session_dir/work" || x_session_fail "no working folder"
+}
+
+# start_window_manager: runs openbox on the session's display, with its built-in settings (the
+# private HOME has none), and waits until it manages windows.
+start_window_manager() {
+  command -v openbox >/dev/null || x_session_fail "openbox is not installed (scripts/install-deps installs it)"
+  openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
+  wm_pid=$!
+  local deadline=$((SECONDS + 10))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$wm_pid" 2>/dev/null; then
+      cat "$x_session_dir/openbox.log" >&2
+      x_session_fail "openbox did not start"
+    fi
+    [ $SECONDS -lt $deadline ] || x_session_fail "openbox did not start in time"
+    sleep 0.05
+  done
 }
 
 # start_quillet BINARY [ARGUMENT...]: starts the window program in the background; its output goes

@@ -31,6 +31,9 @@ QtWindow::QtWindow(QWidget& container, const DialogTemplate& dialog, DialogBehav
   for (const Control& control : controls_) {
     Connect(control);
   }
+  if (container_.isWindow()) {
+    framed_ = new FramedWindow(container_, container_.parentWidget() != nullptr);
+  }
 }
 
 // --- Notifications from the widgets.
@@ -421,9 +424,14 @@ Rect QtWindow::Frame() const {
 }
 
 void QtWindow::Move(int x, int y) {
-  if (container_.isWindow()) {
-    container_.move(x, y);
+  if (!container_.isWindow()) {
+    return;
   }
+  if (!container_.isVisible() && framed_ != nullptr) {
+    const Rect frame = Frame();
+    framed_->PlacedBeforeShown(QPoint(x, y), QSize(frame.Width, frame.Height));
+  }
+  container_.move(x, y);
 }
 
 void QtWindow::End(int result) {

@@ -13,6 +13,7 @@
 
 #include "platform/dialog_behaviour.h"
 #include "platform/dialog_template.h"
+#include "platform/qt/framed_window.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/template_builder.h"
 #include "platform/ui.h"
@@ -135,6 +136,7 @@ class QtWindow : public Window {
   int codeChanges_ = 0;
   bool focusGivenByCode_ = false;
   QWidget* codeFocus_ = nullptr;
+  FramedWindow* framed_ = nullptr;  // for a top-level window; owned by the container
   bool ended_ = false;
   int result_ = 0;
 };

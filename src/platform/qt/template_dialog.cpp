@@ -10,8 +10,12 @@ namespace quillet::platform::qt {
 namespace {
 
 Qt::WindowFlags FlagsOf(const DialogTemplate& dialog) {
+  // The program's main window (the one that can be minimised) is an ordinary top-level window:
+  // a dialog-type window with no owner is marked transient, and task bars leave it out, so a
+  // minimised program could not be found again. No maximize button: its size is fixed.
+  const Qt::WindowFlags type = (dialog.Style & kMinimizeBox) != 0 ? Qt::Window : Qt::Dialog;
   Qt::WindowFlags flags =
-      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   if ((dialog.Style & kSystemMenu) != 0) {
     flags |= Qt::WindowSystemMenuHint;
   }

@@ -16,17 +16,6 @@ std::string Crlf(std::string_view text) {
   return result;
 }
 
-GeneratorOptions BareOptions() {
-  GeneratorOptions options;
-  options.GenerateHeader = 0;
-  options.GenerateBasicComments = 0;
-  options.GenerateVerboseComments = 0;
-  options.GenerateTODOComments = 0;
-  options.GenerateWarningComments = 0;
-  options.UseDefineNames = 0;
-  return options;
-}
-
 std::string CheckBraceStructure(const std::string& text) {
   std::vector<std::size_t> open;  // indentation of each brace still open
   std::size_t lineNumber = 0;

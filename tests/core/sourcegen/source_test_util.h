@@ -20,8 +20,7 @@ struct CaseName {
 // The text with every LF turned into CR LF, so expected output can be written as raw strings.
 std::string Crlf(std::string_view text);
 
-// Options with every comment kind, the header and define names off: the barest output.
-GeneratorOptions BareOptions();
+using samples::BareOptions;
 
 using samples::ForestPathRoom;
 
