@@ -25,17 +25,20 @@ wine_environment() {
 wine_xvfb_start() {
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  # -noreset: by default the server resets itself whenever its last client leaves, and a program
+  # that connects during that reset is turned away; Wine's tools and the tests' xdotool calls come
+  # and go while the program under test is still starting.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   WINE_XVFB_PID=$!
-  local waited=0
+  # Only bounds a hang: a loaded machine can be slow to start the server.
+  local deadline=$((SECONDS + 60))
   while [ ! -s "$display_file" ]; do
-    if ! kill -0 "$WINE_XVFB_PID" 2>/dev/null || [ "$waited" -ge 100 ]; then
+    if ! kill -0 "$WINE_XVFB_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
       echo "wine_session: Xvfb did not start" >&2
       rm -f "$display_file"
       return 1
     fi
     sleep 0.05
-    waited=$((waited + 1))
   done
   local display
   display=$(head -n 1 "$display_file")

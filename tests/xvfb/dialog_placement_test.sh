@@ -40,7 +40,7 @@ opened() {
 
 # closed CAPTION: waits until the window with that caption is gone.
 closed() {
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + x_session_wait_seconds))
   while window_shown "$1"; do
     [ $SECONDS -lt $deadline ] || x_session_fail "\"$1\" did not close"
     sleep 0.05

@@ -28,7 +28,7 @@ frame_of() {
 
 # wait_for_frame WINDOW: the window manager frames a window shortly after it is mapped.
 wait_for_frame() {
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + x_session_wait_seconds))
   until xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; do
     [ $SECONDS -lt $deadline ] || x_session_fail "window $1 was never framed"
     sleep 0.05

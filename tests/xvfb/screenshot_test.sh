@@ -36,7 +36,7 @@ press "$ego" alt+c && type_text "$ego" 4
 press "$ego" alt+x && type_text "$ego" 10
 press "$ego" alt+y && type_text "$ego" 120
 press "$ego" Return
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + x_session_wait_seconds))
 while window_shown "Add Ego Position Control"; do
   [ $SECONDS -lt $deadline ] || x_session_fail "the ego position dialog did not close"
   sleep 0.05

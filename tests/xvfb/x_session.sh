@@ -8,6 +8,12 @@
 # knows, and on exit ends the program under test and the server and removes the folder. Every
 # wait has a deadline: a window that never comes fails the test instead of hanging it.
 
+# How long any wait below gives the thing it waits for. It only bounds a hang: every wait ends as
+# soon as what it waits for is seen, and a loaded machine (two cores running every suite at once,
+# the sanitizer build starting Qt several times slower) must not turn a slow start into a failure.
+# The tests' ctest timeout leaves room for more than one such wait.
+x_session_wait_seconds=60
+
 x_session_fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -52,10 +58,14 @@ start_x_session() {
   : >"$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
   display_file="$x_session_dir/display"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1024x768x24 \
+  # -noreset: by default the server resets itself whenever its last client leaves, and a program
+  # that connects during that reset is turned away ("could not connect to display"). The waits
+  # below connect and leave many times while the program under test is still starting, so on a
+  # busy machine its first connection could fall into a reset.
+  Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -nolisten tcp -screen 0 1024x768x24 \
     3>"$display_file" >"$x_session_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  deadline=$((SECONDS + 10))
+  deadline=$((SECONDS + x_session_wait_seconds))
   until grep -q '^[0-9][0-9]*$' "$display_file" 2>/dev/null; do
     if ! kill -0 "$xvfb_pid" 2>/dev/null; then
       cat "$x_session_dir/xvfb.log" >&2
@@ -88,7 +98,7 @@ start_window_manager() {
   command -v openbox >/dev/null || x_session_fail "openbox is not installed (scripts/install-deps installs it)"
   openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
   wm_pid=$!
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + x_session_wait_seconds))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     if ! kill -0 "$wm_pid" 2>/dev/null; then
       cat "$x_session_dir/openbox.log" >&2
@@ -119,7 +129,7 @@ quillet_log() {
 
 # wait_for_window CAPTION [SECONDS]: prints the id of the mapped window with exactly that caption.
 wait_for_window() {
-  local deadline=$((SECONDS + ${2:-20})) found
+  local deadline=$((SECONDS + ${2:-$x_session_wait_seconds})) found
   while :; do
     found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     if [ -n "$found" ]; then
@@ -157,7 +167,7 @@ type_text() {
 
 # wait_for_exit: waits for the program to end and sets quillet_status to its exit code.
 wait_for_exit() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + x_session_wait_seconds))
   while kill -0 "$quillet_pid" 2>/dev/null; do
     if [ $SECONDS -ge $deadline ]; then
       quillet_log
