@@ -248,6 +248,9 @@ const Corruption kCorruptions[] = {
      .symptom = "on entering the room it ran"},
 };
 
+// The entry run and two later ones: enough for either symptom to show.
+constexpr int kBrokenRoomRuns = 3;
+
 class BrokenRoomTest : public InterpreterTest, public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(BrokenRoomTest, IsReportedAsAFailure) {
@@ -258,7 +261,10 @@ TEST_P(BrokenRoomTest, IsReportedAsAFailure) {
   ASSERT_NE(logic[at], corruption.value);
   logic[at] = corruption.value;
   RoomRunOptions options = Walk(EgoWalk::kLeft, "look");
-  options.timeout = std::chrono::seconds(5);
+  // A broken room's game may never reach its quit. It is ended once the room has run a few times,
+  // where both symptoms show, rather than at a fixed time that a busy machine may reach before the
+  // game has even started.
+  options.stopAfterRoomRuns = kBrokenRoomRuns;
 
   const RoomTrace trace = RunRoomInScummVM(logic, 5, 4, options);
   const ::testing::AssertionResult verdict =

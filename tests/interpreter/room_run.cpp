@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -95,7 +96,13 @@ RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previous
   WriteGame(game, logicBytes,
             Scenario{roomNumber, previousRoom, options.lookWordGroup, options.typedInput,
                      options.walk, options.cyclesInRoom});
-  trace.run = RunScummVm(program, game, work, options.timeout);
+  OutputIsEnough enough;
+  if (options.stopAfterRoomRuns > 0) {
+    enough = [roomNumber, runs = options.stopAfterRoomRuns](const std::string& output) {
+      return ParseScriptTrace(output).RunsOf(roomNumber).size() >= static_cast<std::size_t>(runs);
+    };
+  }
+  trace.run = RunScummVm(program, game, work, options.timeout, enough);
   trace.script = ParseScriptTrace(trace.run.output);
   return trace;
 }
@@ -110,6 +117,9 @@ RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previous
   if (!trace.run.endedByItself) {
     problems << "- the interpreter was still running after " << trace.run.elapsed.count()
              << " ms and was killed\n";
+  } else if (trace.run.deathSignal != 0) {
+    problems << "- the interpreter died of signal " << trace.run.deathSignal << " ("
+             << ::strsignal(trace.run.deathSignal) << ")\n";
   } else if (trace.run.exitCode != 0) {
     problems << "- the interpreter ended with exit status " << trace.run.exitCode << "\n";
   }

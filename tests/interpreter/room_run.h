@@ -16,6 +16,12 @@
 
 namespace quillet::testing::agi {
 
+// Every scenario's game quits by itself after its cycles in the room, in a few seconds; this only
+// bounds a hang. A loaded machine (two cores running every suite at once, a cold disk) slows
+// ScummVM's start several times over, so it is far from any normal run and still below the test's
+// own ctest timeout.
+inline constexpr std::chrono::milliseconds kInterpreterHangDeadline{std::chrono::seconds(90)};
+
 struct RoomRunOptions {
   std::uint16_t lookWordGroup = 20;
   // Typed on the room's input cycle (see game_builder.h); empty: nothing is typed.
@@ -23,7 +29,10 @@ struct RoomRunOptions {
   EgoWalk walk = EgoWalk::kStay;
   int cyclesInRoom = 150;
   // The interpreter is killed when it is still running after this long.
-  std::chrono::milliseconds timeout{std::chrono::seconds(20)};
+  std::chrono::milliseconds timeout = kInterpreterHangDeadline;
+  // When not 0, the interpreter is ended as soon as the room's logic has run this many times: for
+  // a broken room whose game may never reach its quit. 0: it runs until the game quits.
+  int stopAfterRoomRuns = 0;
 };
 
 struct RoomTrace {

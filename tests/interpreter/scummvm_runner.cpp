@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,8 @@ std::string FindScummVm() {
 }
 
 ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
-                      const std::string& workFolder, std::chrono::milliseconds timeout) {
+                      const std::string& workFolder, std::chrono::milliseconds timeout,
+                      const OutputIsEnough& enough) {
   namespace fs = std::filesystem;
   const fs::path work(workFolder);
   const fs::path home = work / "home";
@@ -157,6 +159,7 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
 
   // The child is only looked at (WNOWAIT) until its group has been killed: while it is an
   // unreaped zombie its number cannot be reused, so the group killed is surely its own.
+  std::uintmax_t sizeSeen = 0;
   for (;;) {
     siginfo_t info{};
     const int looked =
@@ -171,6 +174,16 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
     if (std::chrono::steady_clock::now() - start >= timeout) {
       break;
     }
+    if (enough) {
+      std::error_code error;
+      const std::uintmax_t size = fs::file_size(outputPath, error);
+      if (!error && size != sizeSeen) {
+        sizeSeen = size;
+        if (enough(ReadAll(outputPath))) {
+          break;
+        }
+      }
+    }
     std::this_thread::sleep_for(kPollInterval);
   }
   KillGroup(child);
@@ -179,6 +192,8 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
       std::chrono::steady_clock::now() - start);
   if (run.endedByItself && WIFEXITED(status)) {
     run.exitCode = WEXITSTATUS(status);
+  } else if (run.endedByItself && WIFSIGNALED(status)) {
+    run.deathSignal = WTERMSIG(status);
   }
   run.output = ReadAll(outputPath);
   return run;

@@ -4,6 +4,7 @@
 // private home so that no user's configuration is read or touched, for a bounded time.
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct ScummVmRun {
   bool endedByItself = false;
   // Its exit status when it exited; -1 when it was killed or died of a signal.
   int exitCode = -1;
+  // The signal that ended it when it died of one by itself (a crash); 0 otherwise.
+  int deathSignal = 0;
   std::chrono::milliseconds elapsed{0};
 };
 
@@ -28,7 +31,13 @@ struct ScummVmRun {
 // debug channels on, SDL's dummy video and audio drivers, and HOME, XDG folders, configuration,
 // log and saves under workFolder (which must exist). It runs in a process group of its own; when
 // this returns, that whole group has ended, killed at the timeout if need be.
+//
+// enough, when given, is asked about the output so far whenever it has grown; once it holds, the
+// interpreter is ended there (endedByItself stays false). It lets a run whose game never quits stop
+// on what it was waiting to see rather than at a fixed time.
+using OutputIsEnough = std::function<bool(const std::string& outputSoFar)>;
 ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
-                      const std::string& workFolder, std::chrono::milliseconds timeout);
+                      const std::string& workFolder, std::chrono::milliseconds timeout,
+                      const OutputIsEnough& enough = {});
 
 }  // namespace quillet::testing
