@@ -8,10 +8,7 @@ set(package_root ${CMAKE_BINARY_DIR}/package)
 set(staging ${package_root}/${QUILLET_PACKAGE_NAME})
 set(readme ${PROJECT_SOURCE_DIR}/data/windows/README.txt)
 
-set(package_programs quillet-gen)
-if(TARGET quillet)
-  list(PREPEND package_programs quillet)
-endif()
+set(package_programs quillet quillet-gen)
 set(program_files)
 foreach(program IN LISTS package_programs)
   list(APPEND program_files $<TARGET_FILE:${program}>)
@@ -34,7 +31,7 @@ add_custom_target(package DEPENDS ${QUILLET_PACKAGE_ZIP})
 
 find_program(QUILLET_MAKENSIS makensis NO_CMAKE_FIND_ROOT_PATH
              DOC "NSIS's compiler, for the Windows installer (Debian package nsis)")
-if(TARGET quillet AND QUILLET_MAKENSIS)
+if(QUILLET_MAKENSIS)
   set(script ${PROJECT_SOURCE_DIR}/data/windows/quillet.nsi)
   add_custom_command(
     OUTPUT ${QUILLET_INSTALLER}

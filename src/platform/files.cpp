@@ -58,86 +58,42 @@ std::string KindOf(mode_t mode) {
 
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
+  Descriptor() = default;
+  ~Descriptor() { Reset(-1); }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+    fd_ = fd;
+  }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
-}  // namespace
-
-FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+// Opens `path` for reading when it names a regular file; `info` receives its status.
+FileResult OpenRegularFile(const std::string& path, Descriptor& file, struct stat& info) {
   // O_NONBLOCK: opening a pipe with no writer would otherwise wait for one. It changes nothing
   // for a regular file.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  file.Reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     return FileResult::SystemError(path, errno);
   }
-  struct stat info {};
   if (::fstat(file.get(), &info) != 0) {
     return FileResult::SystemError(path, errno);
   }
   if (!S_ISREG(info.st_mode)) {
     return FileResult::Refusal(path, KindOf(info.st_mode));
   }
-  const auto tooLarge = [&] {
-    return FileResult::Refusal(path, "is larger than " + ByteSizeText(maxBytes) +
-                                         ", the most that is read of such a file");
-  };
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    return tooLarge();
-  }
-  // The file may grow while it is read: read one byte past the limit to notice.
-  bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t filled = 0;
-  while (true) {
-    if (filled == bytes.size()) {
-      if (bytes.size() > maxBytes) {
-        return tooLarge();
-      }
-      bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
-    }
-    const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return FileResult::SystemError(path, errno);
-    }
-    if (got == 0) {
-      break;
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  if (filled > maxBytes) {
-    return tooLarge();
-  }
-  bytes.resize(filled);
   return FileResult::Success();
 }
 
-FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) {
-    return FileResult::SystemError(path, errno);
-  }
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) {
-    return FileResult::SystemError(path, errno);
-  }
-  if (!S_ISREG(info.st_mode)) {
-    return FileResult::Refusal(path, KindOf(info.st_mode));
-  }
-  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(info.st_size)), '\0');
-  std::size_t filled = 0;
+// Reads into bytes[filled, size()) until it is full or the file ends; `filled` counts the bytes.
+FileResult FillFrom(const Descriptor& file, const std::string& path, std::string& bytes,
+                    std::size_t& filled) {
   while (filled < bytes.size()) {
     const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
@@ -150,6 +106,57 @@ FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::str
       break;
     }
     filled += static_cast<std::size_t>(got);
+  }
+  return FileResult::Success();
+}
+
+}  // namespace
+
+FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  Descriptor file;
+  struct stat info {};
+  if (FileResult opened = OpenRegularFile(path, file, info); !opened) {
+    return opened;
+  }
+  const auto tooLarge = [&] {
+    return FileResult::Refusal(path, "is larger than " + ByteSizeText(maxBytes) +
+                                         ", the most that is read of such a file");
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return tooLarge();
+  }
+  // The file may grow while it is read: read one byte past the limit to notice.
+  bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t filled = 0;
+  while (true) {
+    if (FileResult read = FillFrom(file, path, bytes, filled); !read) {
+      return read;
+    }
+    if (filled < bytes.size()) {
+      break;
+    }
+    if (bytes.size() > maxBytes) {
+      return tooLarge();
+    }
+    bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
+  }
+  if (filled > maxBytes) {
+    return tooLarge();
+  }
+  bytes.resize(filled);
+  return FileResult::Success();
+}
+
+FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+  Descriptor file;
+  struct stat info {};
+  if (FileResult opened = OpenRegularFile(path, file, info); !opened) {
+    return opened;
+  }
+  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(info.st_size)), '\0');
+  std::size_t filled = 0;
+  if (FileResult read = FillFrom(file, path, bytes, filled); !read) {
+    return read;
   }
   bytes.resize(filled);
   return FileResult::Success();

@@ -156,7 +156,8 @@ class RecordingPage : public platform::PropertyPageBehaviour {
  public:
   RecordingPage(std::vector<std::string>& log, std::string name) : log_(log), name_(name) {}
   std::function<void(Window&)> Init;
-  int RefuseLeaving = 0;  // how many times OnKillActive still says no
+  int RefuseLeaving = 0;                        // how many times OnKillActive still says no
+  int FocusWhenStaying = platform::kNoControl;  // where a refusal puts the focus
 
   void OnInit(Window& page) override {
     log_.push_back(name_ + " init");
@@ -165,10 +166,17 @@ class RecordingPage : public platform::PropertyPageBehaviour {
     }
   }
   void OnSetActive(Window&) override { log_.push_back(name_ + " active"); }
-  bool OnKillActive(Window&) override {
+  bool OnKillActive(Window& page) override {
     const bool leave = RefuseLeaving == 0;
     RefuseLeaving = leave ? 0 : RefuseLeaving - 1;
     log_.push_back(name_ + (leave ? " leaves" : " stays"));
+    if (FocusWhenStaying != platform::kNoControl) {
+      if (!leave) {
+        page.Focus(FocusWhenStaying);
+      } else {
+        log_.push_back(name_ + " focus " + std::to_string(page.Focused()));
+      }
+    }
     return leave;
   }
   void OnOk(Window&) override { log_.push_back(name_ + " ok"); }
@@ -201,6 +209,7 @@ TEST(PropertySheetTest, ARefusedLeaveKeepsThePageAndOkAppliesEveryCreatedPageInO
   Win32Ui ui(GetModuleHandleW(nullptr));
   Sheet sheet;
   sheet.Comments.RefuseLeaving = 1;
+  sheet.Comments.FocusWhenStaying = kIdGenerateTODOComments;
   std::wstring caption;
   bool hasApply = true;
   sheet.Comments.Init = [&](Window& page) {
@@ -217,9 +226,10 @@ TEST(PropertySheetTest, ARefusedLeaveKeepsThePageAndOkAppliesEveryCreatedPageInO
   EXPECT_EQ(caption, L"Quillet Options") << "nothing added to the caption";
   EXPECT_FALSE(hasApply);
   EXPECT_EQ(sheet.Log,
-            (std::vector<std::string>{"comments init", "comments active", "comments stays",
-                                      "comments leaves", "source init", "source active",
-                                      "source leaves", "comments ok", "source ok"}));
+            (std::vector<std::string>{
+                "comments init", "comments active", "comments stays", "comments leaves",
+                "comments focus " + std::to_string(kIdGenerateTODOComments), "source init",
+                "source active", "source leaves", "comments ok", "source ok"}));
 }
 
 TEST(PropertySheetTest, ARefusedOkKeepsTheSheetOpenAndCancelAppliesNothing) {

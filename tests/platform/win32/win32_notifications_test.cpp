@@ -220,6 +220,25 @@ TEST(CheckTest, CheckingARadioButtonFromCodeClearsOnlyItsOwnGroup) {
   EXPECT_FALSE(page.Checked(kIdUnescapedQuotePrompt)) << "code may leave a group with none";
 }
 
+// The checked button of a group is its tab stop, so the focus that Tab or the dialog's start
+// brings to the group goes to that button.
+TEST(CheckTest, AGroupIsEnteredAtItsCheckedButton) {
+  RecordingBehaviour behaviour;
+  behaviour.Init = [](Window& window) { window.SetChecked(kIdQuoteSecondAction, true); };
+  OpenDialog open(DialogTemplateById(kUnescapedQuotesDialog), behaviour);
+  ASSERT_NE(open.Handle(), nullptr);
+  EXPECT_EQ(open.Window().Focused(), kIdQuoteSecondAction);
+  const auto tabStop = [&](int control) {
+    return (GetWindowLongPtrW(open.Control(control), GWL_STYLE) & WS_TABSTOP) != 0;
+  };
+  EXPECT_FALSE(tabStop(kIdQuoteFirstAction));
+  EXPECT_TRUE(tabStop(kIdQuoteSecondAction));
+  EXPECT_FALSE(tabStop(kIdQuoteEditMyself));
+  EXPECT_EQ(
+      GetDlgCtrlID(GetNextDlgTabItem(open.Handle(), open.Control(kIdQuoteSecondAction), FALSE)),
+      kIdQuoteDontAskAgain);
+}
+
 TEST(ListTest, TheSelectionFollowsItsLineAndIsLostWithIt) {
   RecordingBehaviour behaviour;
   OpenDialog open(DialogTemplateById(kMainDialog), behaviour);
