@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the tests under a window manager, after x_session.sh: reading the frames the window
 # manager gave the program's windows, and taking their pictures.
-for tool in xprop xwininfo xwd xwdtopnm pnmcut pnmpaste pnmtopng; do
+for tool in xprop xwininfo xwdtopnm pnmcut pnmtopng; do
   command -v "$tool" >/dev/null || x_session_fail "$tool is not installed (scripts/install-deps installs it)"
 done
 
@@ -23,7 +23,6 @@ frame_of() {
   IFS=, read -r left right top bottom <<<"$extents"
   [ -n "$bottom" ] || { fail "the window manager gave $1 no frame"; left=0 right=0 top=0 bottom=0; }
   fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
-  fl=$left ft=$top
 }
 
 # wait_for_frame WINDOW: the window manager frames a window shortly after it is mapped.
@@ -37,20 +36,13 @@ wait_for_frame() {
   sleep 0.5
 }
 
-# picture WINDOW NAME: the window with its frame, as the screen shows it: the frame cut from the
-# screen, the window's own pixels (which a reading of the whole screen may miss) put into it.
+# picture WINDOW NAME: the window with its frame, as the screen shows it, cut from the screen.
 picture() {
-  local shot=$x_session_dir/picture
   frame_of "$1"
   # A window shown a moment ago may not have drawn itself yet.
   sleep 0.3
-  xwd -silent -root >"$shot-screen.xwd" && xwd -silent -id "$1" >"$shot-window.xwd" ||
-    { fail "xwd could not read the screen"; return; }
-  xwdtopnm "$shot-screen.xwd" 2>/dev/null |
-    pnmcut -left "$fx" -top "$fy" -width "$fw" -height "$fh" >"$shot-frame.pnm" 2>/dev/null &&
-    xwdtopnm "$shot-window.xwd" >"$shot-window.pnm" 2>/dev/null &&
-    pnmpaste "$shot-window.pnm" "$fl" "$ft" "$shot-frame.pnm" 2>/dev/null |
-    pnmtopng >"$pictures/$2.png" 2>/dev/null || fail "no picture of $2"
+  screen_area "$fx" "$fy" "$fw" "$fh" | pnmtopng >"$pictures/$2.png" 2>/dev/null ||
+    fail "no picture of $2"
 }
 
 viewable() {

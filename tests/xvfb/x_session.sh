@@ -7,6 +7,10 @@
 # picks itself (so tests running side by side never race for one), with a cookie only this test
 # knows, and on exit ends the program under test and the server and removes the folder. Every
 # wait has a deadline: a window that never comes fails the test instead of hanging it.
+#
+# The server keeps its screen in a file of the folder (screen_file, an XWD image), so a test sees
+# the pixels the screen shows. Reading them back from the server (xwd, GetImage) is no proof: this
+# server answers black for the areas of some windows that the screen shows drawn.
 
 # How long any wait below gives the thing it waits for. It only bounds a hang: every wait ends as
 # soon as what it waits for is seen, and a loaded machine (two cores running every suite at once,
@@ -63,6 +67,7 @@ start_x_session() {
   # below connect and leave many times while the program under test is still starting, so on a
   # busy machine its first connection could fall into a reset.
   Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -nolisten tcp -screen 0 1024x768x24 \
+    -fbdir "$x_session_dir" \
     3>"$display_file" >"$x_session_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   deadline=$((SECONDS + x_session_wait_seconds))
@@ -89,6 +94,7 @@ start_x_session() {
   # libdbus's half-read answer behind for the leak checker.
   export DBUS_SESSION_BUS_ADDRESS=disabled:
   settings_file="$XDG_CONFIG_HOME/HollowfenSoftware/QUILLET.conf"
+  screen_file="$x_session_dir/Xvfb_screen0"
   cd "$x_session_dir/work" || x_session_fail "no working folder"
 }
 
@@ -178,4 +184,10 @@ wait_for_exit() {
   wait "$quillet_pid"
   quillet_status=$?
   quillet_pid=
+}
+
+# screen_area X Y WIDTH HEIGHT: writes to standard output, as a PNM image, that rectangle of what
+# the screen shows now.
+screen_area() {
+  xwdtopnm "$screen_file" 2>/dev/null | pnmcut -left "$1" -top "$2" -width "$3" -height "$4" 2>/dev/null
 }

@@ -93,6 +93,11 @@ std::optional<std::string> RunChooser(QFileDialog& chooser, Window* owner) {
 }  // namespace
 
 QtUi::QtUi(IconSource icons) : icons_(std::move(icons)) {
+  // A window placed before it is shown needs its native window early (QtWindow::Frame), and Qt
+  // would then make every control of its owner a native child window of its own as well: each
+  // later dialog would multiply the X windows of the windows below it. The owners stay as they
+  // were built, drawn through their top-level window only.
+  QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   PinDialogFonts();
   UseDialogFontEverywhere();
 }
