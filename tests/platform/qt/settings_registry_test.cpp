@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <algorithm>
 #include <iterator>
@@ -10,11 +9,11 @@
 #include <QFile>
 #include <QSettings>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "model/define_name_list.h"
 #include "model/define_name_table.h"
 #include "model/exceptions.h"
@@ -258,29 +257,6 @@ TEST_F(QtSettingsRegistryTest, AnUnwritableLocationReportsEverySave) {
   EXPECT_EQ(loaded.LoadAll(registry), 4);
 }
 
-// Lowers the largest file this process may write, so that writes past it fail the way they fail
-// on a full disk (the signal that would end the process is ignored meanwhile).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUntouched) {
   RecordingMessageBoxes boxes;
   {
@@ -294,7 +270,7 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
   options.IndenterCount = 8;
   {
     // Room for the old file, not for the new one with the options in it.
-    const FileSizeLimit limit(before.size() + 40);
+    const testing::FileSizeLimit limit(before.size() + 40);
     QtSettingsRegistry registry;
     SaveGeneratorOptions(registry, boxes, options);
   }
