@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 using win32::FileFailure;
 using win32::FileHandle;
+using win32::FinalPathOf;
 using win32::InspectPath;
 using win32::PathInfo;
 using win32::WideFromWindows1252;
@@ -31,29 +32,6 @@ constexpr std::wstring_view kLongPathPrefix = L"\\\\?\\";
 
 HANDLE HandleOf(const TemporaryFile& file) {
   return reinterpret_cast<HANDLE>(file.Handle);
-}
-
-// The path of the file an open handle stands for, links resolved; empty when it cannot be told.
-std::wstring FinalPathOf(const std::wstring& path) {
-  FileHandle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!file.IsOpen()) {
-    return {};
-  }
-  std::wstring final(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetFinalPathNameByHandleW(
-        file.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
-    if (length == 0) {
-      return {};
-    }
-    if (length < final.size()) {
-      final.resize(length);
-      return final;
-    }
-    final.resize(length + 1);
-  }
 }
 
 // Names differ on Windows only in more than letter case and the kind of separator: one key per
