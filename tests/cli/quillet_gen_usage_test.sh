@@ -80,6 +80,20 @@ printf 'not settings [[[\n' >"$settings/QUILLET.conf"
 XDG_CONFIG_HOME="$scratch/config" expect_status 0 "damaged settings" "$gen" --check "$fixture"
 expect_text "damaged settings" "QUILLET.conf: damaged); using the default options" "$scratch/err"
 rm "$settings/QUILLET.conf"
+# A pipe where the settings file belongs, or a huge file, is refused without waiting or reading it
+# whole (the run is bounded only so that a hang fails here instead of stalling the suite).
+mkfifo "$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "settings pipe" timeout 60 "$gen" --check "$fixture"
+expect_text "settings pipe" "QUILLET.conf: is not a regular file); using the default options" "$scratch/err"
+rm "$settings/QUILLET.conf"
+truncate -s 1G "$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "huge settings" timeout 60 "$gen" --check "$fixture"
+expect_text "huge settings" "QUILLET.conf: is larger than" "$scratch/err"
+rm "$settings/QUILLET.conf"
+# Nothing but the settings file itself is looked at in the settings folder.
+mkfifo "$scratch/config/QuilletStoreProbe.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" timeout 60 "$gen" --check "$fixture"
+[ ! -s "$scratch/err" ] || { echo "FAIL: a first run warns:"; cat "$scratch/err"; failures=$((failures + 1)); }
 XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" "$gen" --check "$fixture"
 [ ! -s "$scratch/err" ] || { echo "FAIL: a first run warns:"; cat "$scratch/err"; failures=$((failures + 1)); }
 

@@ -21,6 +21,7 @@
 #include "model/logic_description.h"
 #include "options/saved_settings.h"
 #include "platform/files.h"
+#include "platform/qt/settings_location.h"
 #include "platform/qt/settings_registry.h"
 #include "recording_platform.h"
 #include "same_names.h"
@@ -82,13 +83,14 @@ struct Settings {
 
 using Box = testing::BoxText;
 
-// Every test gets its own settings folder. QSettings works out its folders once per process, so
-// the folder is set through QSettings itself rather than through the environment.
+// Every test gets its own settings folder. Qt reads the environment once per process, so the
+// folder is chosen directly; QSettings gets the same folder, to tell where it would look.
 class QtSettingsRegistryTest : public ::testing::Test {
  protected:
   QtSettingsRegistryTest() { UseStoreFolder(folder_ / "config"); }
 
   static void UseStoreFolder(const std::string& path) {
+    platform::UseSettingsStoreFolder(QFile::decodeName(path.c_str()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QFile::decodeName(path.c_str()));
   }
