@@ -119,6 +119,14 @@ class Generator {
 
   bool Write() {
     std::vector<std::string> problems;
+    // Standard output takes the text before any file is committed: a full disk or a closed pipe
+    // there then fails the run with every destination as it was.
+    if (request_.SourceToStdout && !WriteStandardOutput(problems)) {
+      if (!outputs_.empty()) {
+        problems.back() += "; nothing was written";
+      }
+      return Report(problems);
+    }
     bool createdSourceFolder = false;
     if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
       const platform::FileResult created = platform::CreateFolder(sourceFolder_);
@@ -151,9 +159,6 @@ class Generator {
         list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
       }
     }
-    if (request_.SourceToStdout) {
-      WriteStandardOutput(problems);
-    }
     return Report(problems);
   }
 
@@ -185,7 +190,7 @@ class Generator {
     }
   }
 
-  void WriteStandardOutput(std::vector<std::string>& problems) {
+  bool WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
     out_ << stdoutText_;
     out_.flush();
@@ -194,7 +199,9 @@ class Generator {
       problems.push_back("standard output: cannot be written: " +
                          (error != 0 ? std::error_code(error, std::generic_category()).message()
                                      : std::string("the write failed")));
+      return false;
     }
+    return true;
   }
 
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,

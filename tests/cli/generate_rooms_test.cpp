@@ -323,7 +323,9 @@ class FailingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
+// Standard output is written before the files are committed, so a failure there leaves every
+// file as it was, and the message says so.
+TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnErrorAndWritesNoFile) {
   GenerateRequest request;
   request.RoomFiles = {forestPath_};
   request.SourceToStdout = true;
@@ -333,6 +335,21 @@ TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
   EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, errors),
             kExitBadInput);
   EXPECT_THAT(errors.str(), HasSubstr("quillet-gen: standard output: cannot be written"));
+
+  const std::string compiled = folder_ / "logic.005";
+  const std::string source = folder_ / "logic5.txt";
+  testing::WriteFileBytes(compiled, "old compiled");
+  testing::WriteFileBytes(source, "old source");
+  request.CompiledOut = compiled;
+  request.SourceOut = source;
+  request.Force = true;
+  std::ostringstream withFiles;
+  EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, withFiles),
+            kExitBadInput);
+  EXPECT_THAT(withFiles.str(), HasSubstr("standard output: cannot be written: the write failed; "
+                                         "nothing was written"));
+  EXPECT_EQ(testing::ReadFileBytes(compiled), "old compiled");
+  EXPECT_EQ(testing::ReadFileBytes(source), "old source");
 }
 
 TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
