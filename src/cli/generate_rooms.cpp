@@ -1,6 +1,7 @@
 #include "cli/generate_rooms.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
@@ -32,6 +33,16 @@ std::string WithSeparator(std::string folder) {
     folder += platform::kPathSeparator;
   }
   return folder;
+}
+
+// Why something that is there cannot be the src folder: the system's own words when it cannot
+// even be looked at (a link loop, a link to nowhere), otherwise that it is no folder.
+std::string NoFolderReason(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(std::filesystem::path(path), error);
+  return error || status.type() == std::filesystem::file_type::not_found ? error.message()
+                                                                         : "is not a folder";
 }
 
 class Generator {
@@ -114,6 +125,10 @@ class Generator {
       }
     }
     sourceFolder_ = gameFolder + "src";
+    if (needsSourceFolder_ && platform::PathExists(sourceFolder_) &&
+        !platform::FolderExists(sourceFolder_)) {
+      problems.push_back(sourceFolder_ + ": " + NoFolderReason(sourceFolder_));
+    }
     return Report(problems);
   }
 

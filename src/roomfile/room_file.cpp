@@ -7,6 +7,7 @@
 #include <locale>
 #include <set>
 
+#include "model/quoted_input.h"
 #include "model/range_messages.h"
 #include "platform/files.h"
 #include "roomfile/nearest_name.h"
@@ -131,7 +132,7 @@ class TableReader {
     if (source.begin.line > 0) {
       where.append(":").append(std::to_string(source.begin.line));
     }
-    errors_.push_back(where + ": " + key + ": " + std::string(rule));
+    errors_.push_back(where + ": " + QuotedInput(key) + ": " + std::string(rule));
   }
 
   const std::string& FileName() const { return fileName_; }
@@ -393,7 +394,7 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     document = toml::parse(text, fileName);
   } catch (const toml::parse_error& error) {
     errors.push_back(fileName + ":" + std::to_string(error.source().begin.line) +
-                     ": not a valid TOML file: " + std::string(error.description()));
+                     ": not a valid TOML file: " + QuotedInput(error.description()));
     return false;
   }
 
