@@ -12,6 +12,7 @@
 #include "compiled/logic_resource.h"
 #include "model/confusable_define_names.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
@@ -83,9 +84,9 @@ class Generator {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
           request_.CompiledOut.has_value() ||
-          (request_.GameFolder.has_value() && options.GenerateCompiledCode != 0);
-      const bool wantsSourceFile = request_.GameFolder.has_value() && options.GenerateSource != 0 &&
-                                   options.WriteToFile != 0;
+          (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
+      const bool wantsSourceFile = request_.GameFolder.has_value() &&
+                                   IsOn(options.GenerateSource) && IsOn(options.WriteToFile);
       const bool wantsSource =
           request_.SourceOut.has_value() || request_.SourceToStdout || wantsSourceFile;
 
@@ -99,7 +100,7 @@ class Generator {
         if (request_.CompiledOut) {
           Plan(*request_.CompiledOut, bytes, room.FileName, problems);
         }
-        if (request_.GameFolder && options.GenerateCompiledCode != 0) {
+        if (request_.GameFolder && IsOn(options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
         }
@@ -183,7 +184,7 @@ class Generator {
   // no exit status. Names from the room file are told with the room; the others once a run.
   void WarnAboutConfusableNames(const roomfile::RoomFile& file,
                                 const roomfile::PreparedRoom& room) {
-    if (room.Options.UseDefineNames == 0) {
+    if (!IsOn(room.Options.UseDefineNames)) {
       return;
     }
     const auto fromRoomFile = [&](const DefineNameEntry& entry) {
