@@ -17,8 +17,7 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeKeys = {"left", "right", "bottom",
-                                                                "horizon"};
+constexpr EdgeArray<std::string_view> kEdgeKeys = {"left", "right", "bottom", "horizon"};
 
 // Reads the keys of one TOML table, remembering which were used so that the rest can be reported
 // as unknown: a mistyped key must not pass silently.

@@ -8,9 +8,9 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeTables = {
-    "[EdgeControls.left]", "[EdgeControls.right]", "[EdgeControls.bottom]",
-    "[EdgeControls.horizon]"};
+constexpr EdgeArray<std::string_view> kEdgeTables = {"[EdgeControls.left]", "[EdgeControls.right]",
+                                                     "[EdgeControls.bottom]",
+                                                     "[EdgeControls.horizon]"};
 
 // Comments stand in one column, as in the README's example.
 constexpr std::size_t kCommentColumn = 29;

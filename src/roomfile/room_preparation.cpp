@@ -10,10 +10,10 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeMessageKeys = {
+constexpr EdgeArray<std::string_view> kEdgeMessageKeys = {
     "EdgeControls.left.EdgeMessage", "EdgeControls.right.EdgeMessage",
     "EdgeControls.bottom.EdgeMessage", "EdgeControls.horizon.EdgeMessage"};
-constexpr std::array<std::string_view, kEdgeCount> kIncludeEmptyCodeKeys = {
+constexpr EdgeArray<std::string_view> kIncludeEmptyCodeKeys = {
     "EdgeControls.left.IncludeEmptyCode", "EdgeControls.right.IncludeEmptyCode",
     "EdgeControls.bottom.IncludeEmptyCode", "EdgeControls.horizon.IncludeEmptyCode"};
 
