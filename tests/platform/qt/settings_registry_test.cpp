@@ -103,30 +103,45 @@ class QtSettingsRegistryTest : public ::testing::Test {
     testing::WriteFileBytes(SettingsFile(), bytes);
   }
 
+  // One run of the program: a store of its own for the four loads of start-up. How many failed.
+  static int LoadInARun(Settings& settings) {
+    QtSettingsRegistry registry;
+    return settings.LoadAll(registry);
+  }
+
+  // One run's exit saves every value away from its default, and the next run's start-up loads
+  // them: what was saved, what came back, and what each showed.
+  struct RoundTrip {
+    Settings Saved;
+    std::vector<Box> SaveBoxes;
+    Settings Loaded;
+    int LoadFailures = 0;
+  };
+  RoundTrip SaveChangedAndReload() const {
+    RoundTrip trip{Settings::Changed(folder_ / "___deflist.dat"), {}, {}, 0};
+    RecordingMessageBoxes boxes;
+    {
+      QtSettingsRegistry registry;
+      trip.Saved.SaveAll(registry, boxes);
+    }
+    trip.SaveBoxes = boxes.ShownTexts();
+    trip.LoadFailures = LoadInARun(trip.Loaded);
+    return trip;
+  }
+
   testing::TempFolder folder_;
 };
 
 TEST_F(QtSettingsRegistryTest, AllTwentyOneValuesSurviveASaveAndAReload) {
   Settings first;
-  {
-    QtSettingsRegistry registry;
-    EXPECT_EQ(first.LoadAll(registry), 4) << "a first run finds no settings";
-  }
+  EXPECT_EQ(LoadInARun(first), 4) << "a first run finds no settings";
   first.ExpectDefaults();
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
-  EXPECT_TRUE(boxes.Shown().empty());
-
-  Settings loaded;
-  {
-    QtSettingsRegistry registry;
-    EXPECT_EQ(loaded.LoadAll(registry), 0);
-  }
+  const RoundTrip trip = SaveChangedAndReload();
+  EXPECT_TRUE(trip.SaveBoxes.empty());
+  EXPECT_EQ(trip.LoadFailures, 0);
+  const Settings& saved = trip.Saved;
+  const Settings& loaded = trip.Loaded;
   EXPECT_TRUE(testing::SameNames(loaded.Table, saved.Table));
   EXPECT_EQ(loaded.Options, saved.Options);
   EXPECT_EQ(loaded.LookWordGroup, 61);
@@ -289,41 +304,26 @@ TEST_F(QtSettingsRegistryTest, ADamagedSettingsFileLoadsAsDefaultsAndIsReplacedA
   WriteSettingsFile(garbage);
 
   Settings loaded;
-  {
-    QtSettingsRegistry registry;
-    loaded.LoadAll(registry);
-  }
+  LoadInARun(loaded);
   loaded.ExpectDefaults();
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
-  EXPECT_TRUE(boxes.Shown().empty());
-  Settings reloaded;
-  QtSettingsRegistry registry;
-  EXPECT_EQ(reloaded.LoadAll(registry), 0);
-  EXPECT_EQ(reloaded.Options, saved.Options);
+  const RoundTrip trip = SaveChangedAndReload();
+  EXPECT_TRUE(trip.SaveBoxes.empty());
+  EXPECT_EQ(trip.LoadFailures, 0);
+  EXPECT_EQ(trip.Loaded.Options, trip.Saved.Options);
 }
 
 TEST_F(QtSettingsRegistryTest, AFolderWhereTheFileBelongsLoadsAsDefaultsAndRefusesTheSave) {
   std::filesystem::create_directories(SettingsFile());
 
   Settings loaded;
-  {
-    QtSettingsRegistry registry;
-    EXPECT_EQ(loaded.LoadAll(registry), 4);
-  }
+  EXPECT_EQ(LoadInARun(loaded), 4);
   loaded.ExpectDefaults();
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  QtSettingsRegistry registry;
-  saved.SaveAll(registry, boxes);
+  const RoundTrip trip = SaveChangedAndReload();
   const Box cannotCreate = {"couldn't create registry key", "registry error"};
-  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
+  EXPECT_EQ(trip.SaveBoxes, std::vector<Box>(4, cannotCreate));
+  EXPECT_EQ(trip.LoadFailures, 4);
   EXPECT_TRUE(platform::FolderExists(SettingsFile()));
 }
 
@@ -332,18 +332,10 @@ TEST_F(QtSettingsRegistryTest, AnUnwritableLocationReportsEverySave) {
   testing::WriteFileBytes(folder_ / "plain", "not a folder");
   UseStoreFolder(folder_ / "plain/config");
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
+  const RoundTrip trip = SaveChangedAndReload();
   const Box cannotOpen = {"couldn't open registry key", "registry error"};
-  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotOpen));
-
-  Settings loaded;
-  QtSettingsRegistry registry;
-  EXPECT_EQ(loaded.LoadAll(registry), 4);
+  EXPECT_EQ(trip.SaveBoxes, std::vector<Box>(4, cannotOpen));
+  EXPECT_EQ(trip.LoadFailures, 4);
 }
 
 TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUntouched) {
@@ -483,27 +475,16 @@ TEST_F(QtSettingsRegistryTest, LoadsAndSavesNeedNoTemporaryFolder) {
   const std::string kept = previous != nullptr ? previous : "";
   ::setenv("TMPDIR", (folder_ / "plain/tmp").c_str(), 1);
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
-  Settings loaded;
-  int failures = 0;
-  {
-    QtSettingsRegistry registry;
-    failures = loaded.LoadAll(registry);
-  }
+  const RoundTrip trip = SaveChangedAndReload();
   if (previous != nullptr) {
     ::setenv("TMPDIR", kept.c_str(), 1);
   } else {
     ::unsetenv("TMPDIR");
   }
-  EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(failures, 0);
-  EXPECT_EQ(loaded.Options, saved.Options);
-  EXPECT_EQ(loaded.LastGamePath, saved.LastGamePath);
+  EXPECT_TRUE(trip.SaveBoxes.empty());
+  EXPECT_EQ(trip.LoadFailures, 0);
+  EXPECT_EQ(trip.Loaded.Options, trip.Saved.Options);
+  EXPECT_EQ(trip.Loaded.LastGamePath, trip.Saved.LastGamePath);
 }
 
 }  // namespace
