@@ -1,6 +1,7 @@
 #include "generate/source_output.h"
 
 #include "generate/output_error_box.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "sourcegen/logic_source.h"
 
@@ -40,7 +41,7 @@ std::optional<std::string> AddLogicSource(
     ShowOutputError(messageBoxes, source.Refusal);
     return std::nullopt;
   }
-  if (options.WriteToFile == 1) {
+  if (IsOn(options.WriteToFile)) {
     outputs.Add(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
                 kSourceFileErrorText);
   }
@@ -59,7 +60,7 @@ void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& op
   if (!outputs.Empty()) {
     outputs.Write(messageBoxes, false);
   }
-  if (options.WriteToClipboard == 1) {
+  if (IsOn(options.WriteToClipboard)) {
     CopyTextToClipboard(*text, clipboard);
   }
 }
