@@ -203,8 +203,9 @@ MessageAnswer ScriptedUi::ShowMessage(platform::Window* owner, std::string_view 
 }
 
 std::optional<std::string> ScriptedUi::BrowseForFolder(platform::Window* owner,
-                                                       std::string_view title) {
-  browses_.push_back({ScriptedWindowId(owner), std::string(title)});
+                                                       std::string_view title,
+                                                       std::string_view startFolder) {
+  browses_.push_back({ScriptedWindowId(owner), std::string(title), std::string(startFolder)});
   if (folderAnswers_.empty()) {
     ADD_FAILURE() << "the folder browser \"" << title << "\" opened, but no answer was given";
     return std::nullopt;

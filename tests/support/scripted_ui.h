@@ -44,6 +44,7 @@ struct DialogOutcome {
 struct FolderBrowse {
   int OwnerId;
   std::string Title;
+  std::string StartFolder;
 };
 
 // The file chooser was shown.
@@ -116,8 +117,8 @@ class ScriptedUi : public platform::Ui {
                platform::Window* owner) override;
   int RunPropertySheet(std::string_view caption, std::span<const platform::PropertyPage> pages,
                        platform::Window* owner) override;
-  std::optional<std::string> BrowseForFolder(platform::Window* owner,
-                                             std::string_view title) override;
+  std::optional<std::string> BrowseForFolder(platform::Window* owner, std::string_view title,
+                                             std::string_view startFolder) override;
   std::optional<std::string> ChooseFile(platform::Window* owner, platform::FileChoice choice,
                                         std::string_view title, const platform::FileKind& kind,
                                         std::string_view startPath) override;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -150,10 +151,14 @@ int QtUi::RunPropertySheet(std::string_view caption, std::span<const PropertyPag
   return result;
 }
 
-std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view title) {
+std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view title,
+                                                 std::string_view startFolder) {
   QFileDialog chooser(WidgetOf(owner), ToQt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
+  const QFileInfo start(PathToQt(startFolder));
+  chooser.setDirectory(!startFolder.empty() && start.isDir() ? start.absoluteFilePath()
+                                                             : QDir::homePath());
   return RunChooser(chooser, owner);
 }
 

@@ -152,7 +152,9 @@ std::optional<std::string> Win32Ui::Accepted(Window* owner, ChosenPath chosen) {
   return std::move(chosen.Path);
 }
 
-std::optional<std::string> Win32Ui::BrowseForFolder(Window* owner, std::string_view title) {
+// The shell's browser shows the folder tree from the desktop down, so no start folder is set.
+std::optional<std::string> Win32Ui::BrowseForFolder(Window* owner, std::string_view title,
+                                                    std::string_view /*startFolder*/) {
   return Accepted(owner, ChooseFolder(HandleOf(owner), title));
 }
 

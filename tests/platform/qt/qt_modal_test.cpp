@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -227,6 +228,36 @@ TEST(QtModalTest, DialogsAndBoxesBelongToTheirOwnerAndStayWhereTheyArePut) {
   EXPECT_EQ(innerOwner, outerWindow);
 }
 
+// The chooser opens in the folder it is given, else in the home folder: never in the current
+// folder, which may be the program's own sources.
+TEST(QtModalTest, TheFolderChooserStartsInTheGivenFolderElseAtHome) {
+  TempFolder temp;
+  const std::string game = temp / "game";
+  std::filesystem::create_directory(game);
+  QtUi ui;
+  const struct {
+    std::string Start;
+    QString Shown;
+  } cases[] = {
+      {game, QFile::decodeName(game.c_str())},
+      {game + "/gone", QDir::homePath()},
+      {"", QDir::homePath()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Start);
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.Then("Choose your game's folder:", [&](QWidget& window) {
+      auto* chooser = qobject_cast<QFileDialog*>(&window);
+      ASSERT_NE(chooser, nullptr);
+      shown = chooser->directory().absolutePath();
+      chooser->reject();
+    });
+    EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:", c.Start), std::nullopt);
+    EXPECT_EQ(shown, QDir(c.Shown).absolutePath());
+  }
+}
+
 TEST(QtModalTest, TheFolderChooserGivesTheFileSystemsOwnBytes) {
   TempFolder temp;
   const std::string folder = temp / "Jeux \xc3\xa9t\xc3\xa9";  // UTF-8 on disk
@@ -244,8 +275,8 @@ TEST(QtModalTest, TheFolderChooserGivesTheFileSystemsOwnBytes) {
             })
       .Then("Choose your game's folder:",
             [](QWidget& window) { qobject_cast<QDialog*>(&window)->reject(); });
-  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:"), folder);
-  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:"), std::nullopt);
+  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:", ""), folder);
+  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:", ""), std::nullopt);
 }
 
 // What the user types into the file chooser's name field (UTF-8 here).
