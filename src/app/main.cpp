@@ -3,6 +3,7 @@
 // takes a room file to open, and --help and --version, which print and end before any display is
 // needed.
 #include <QApplication>
+#include <QFile>
 #include <QtGlobal>
 
 #include <csignal>
@@ -129,6 +130,12 @@ int main(int argc, char** argv) {
   static quillet::AppState state;
 
   quillet::MainWindow mainWindow(ui, registry, clipboard, state);
+  // The README is installed at the same place relative to the program wherever the prefix is; the
+  // build puts a copy there too, so that a program run from the build finds one as well.
+  mainWindow.SetReadMe({QFile::encodeName(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/" QUILLET_README_FROM_PROGRAM))
+                            .toStdString(),
+                        "man quillet"});
   // What is left after Qt took its own arguments: a room file to open, as the desktop entry
   // passes it. The path keeps the file system's own bytes.
   int room = 1;

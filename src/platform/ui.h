@@ -84,6 +84,10 @@ class Ui : public MessageBoxes {
   // Adds a separator line to the end of the window's system menu.
   virtual void AppendSystemMenuSeparator(Window& window) = 0;
 
+  // Shows the file in the program the system opens files of its kind with (a text viewer for
+  // a README); returns at once. False when no such program could be started.
+  virtual bool OpenInViewer(const std::string& path) = 0;
+
   // Makes the icon with this resource number the icon of the window and of the program.
   virtual void SetClassIcon(Window& window, int icon) = 0;
 };

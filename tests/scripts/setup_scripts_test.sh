@@ -42,6 +42,7 @@ make_bin() {
 
 programs_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland"
 programs_packages+=" libgl-dev fonts-liberation2 libtomlplusplus-dev libcli11-dev"
+programs_packages+=" desktop-file-utils shared-mime-info xdg-utils"
 
 # install-deps: mode | user id | sudo | exit status | text its output must hold | text it must
 # not hold | what apt-get must have been asked ("-" for nothing)

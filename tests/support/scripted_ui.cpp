@@ -256,6 +256,14 @@ void ScriptedUi::AppendSystemMenuSeparator(platform::Window& window) {
   }
 }
 
+bool ScriptedUi::OpenInViewer(const std::string& path) {
+  if (viewerMissing_) {
+    return false;
+  }
+  viewedFiles_.push_back(path);
+  return true;
+}
+
 void ScriptedUi::SetClassIcon(platform::Window& /*window*/, int icon) {
   classIcon_ = icon;
 }

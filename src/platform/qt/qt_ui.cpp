@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -206,6 +207,13 @@ void QtUi::AppendSystemMenuSeparator(Window& window) {
   if (auto* qtWindow = dynamic_cast<QtWindow*>(&window)) {
     qtWindow->AppendSystemMenuSeparator();
   }
+}
+
+// xdg-open asks the desktop which program shows the file (and a desktop portal, where there is
+// one). It is started directly rather than through Qt's desktop services, which do nothing on
+// the platforms that have no desktop of their own.
+bool QtUi::OpenInViewer(const std::string& path) {
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {PathToQt(path)});
 }
 
 void QtUi::SetClassIcon(Window& window, int icon) {

@@ -27,6 +27,7 @@ class QtUi : public Ui {
   void AppendSystemMenuEntry(Window& window, int command, std::string_view text,
                              std::optional<Shortcut> shortcut) override;
   void AppendSystemMenuSeparator(Window& window) override;
+  bool OpenInViewer(const std::string& path) override;
   void SetClassIcon(Window& window, int icon) override;
 
   const IconSource& Icons() const { return icons_; }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <string>
@@ -185,6 +186,14 @@ void Win32Ui::AppendSystemMenuSeparator(Window& window) {
   if (auto* win32Window = dynamic_cast<Win32Window*>(&window)) {
     win32Window->AppendSystemMenuSeparator();
   }
+}
+
+// The shell's "open" verb: Notepad, or whatever the user chose, for a README.txt.
+bool Win32Ui::OpenInViewer(const std::string& path) {
+  const std::wstring file = WideFromWindows1252(path);
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;  // smaller values are the shell's error codes
 }
 
 void Win32Ui::SetClassIcon(Window& window, int icon) {

@@ -36,6 +36,7 @@ class Win32Ui : public Ui {
   void AppendSystemMenuEntry(Window& window, int command, std::string_view text,
                              std::optional<Shortcut> shortcut) override;
   void AppendSystemMenuSeparator(Window& window) override;
+  bool OpenInViewer(const std::string& path) override;
   void SetClassIcon(Window& window, int icon) override;
 
   // The window handle of a window of this backend's top-level window, or null for none.

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <filesystem>
+#include <fstream>
 
 #include "modal_answerer.h"
 #include "platform/qt/qt_clipboard.h"
@@ -397,6 +398,39 @@ std::string RedSquarePng() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return bytes.toStdString();
+}
+
+// A file is shown through the desktop's opener, xdg-open, here a stand-in that notes what it was
+// given; without an opener the call says it failed.
+TEST(QtModalTest, OpenInViewerHandsTheFileToTheDesktopsOpener) {
+  TempFolder temp;
+  const std::string bin = temp / "bin";
+  std::filesystem::create_directory(bin);
+  const std::string noted = temp / "opened";
+  {
+    std::ofstream opener(bin + "/xdg-open");
+    opener << "#!/bin/sh\necho \"$1\" >'" << noted << "'\n";
+  }
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string readme = temp / "READ ME.md";
+  std::ofstream(readme) << "# Quillet\n";
+  const QByteArray oldPath = qgetenv("PATH");
+  QtUi ui;
+
+  qputenv("PATH", QByteArray::fromStdString(bin));
+  EXPECT_TRUE(ui.OpenInViewer(readme));
+  for (int waited = 0; waited < 500 && !std::filesystem::exists(noted); ++waited) {
+    QTest::qWait(10);  // the opener runs detached; this only bounds a hang
+  }
+  std::ifstream opened(noted);
+  std::string argument;
+  std::getline(opened, argument);
+  EXPECT_EQ(argument, readme);
+
+  qputenv("PATH", QByteArray::fromStdString(temp / "nowhere"));
+  EXPECT_FALSE(ui.OpenInViewer(readme));
+
+  qputenv("PATH", oldPath);
 }
 
 TEST(QtModalTest, TheClassIconComesFromTheIconSource) {
