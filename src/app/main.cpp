@@ -132,9 +132,8 @@ int main(int argc, char** argv) {
   quillet::MainWindow mainWindow(ui, registry, clipboard, state);
   // The README is installed at the same place relative to the program wherever the prefix is; the
   // build puts a copy there too, so that a program run from the build finds one as well.
-  mainWindow.SetReadMe({QFile::encodeName(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/" QUILLET_README_FROM_PROGRAM))
-                            .toStdString(),
+  mainWindow.SetReadMe({QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() +
+                            "/" QUILLET_README_FROM_PROGRAM,
                         "man quillet"});
   // What is left after Qt took its own arguments: a room file to open, as the desktop entry
   // passes it. The path keeps the file system's own bytes.
