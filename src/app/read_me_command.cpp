@@ -1,6 +1,6 @@
 #include "app/read_me_command.h"
 
-#include "app/main_window_boxes.h"
+#include "generate/main_window_boxes.h"
 #include "platform/files.h"
 
 namespace quillet {

@@ -96,7 +96,7 @@ done
 # caller's arguments, so that a room file named relative to that folder opens.
 tree="$scratch/tree"
 caller="$scratch/the user's rooms"
-mkdir -p "$tree/scripts" "$tree/build/release/src/app" "$caller"
+mkdir -p "$tree/scripts" "$tree/build/release/src/quillet" "$caller"
 cp "$source_dir/scripts/run" "$tree/scripts/run"
 stub "$tree/scripts/build" "pwd >'$tree/built-in'"
 # window exit status | scripts/run's exit status | text its output must hold
@@ -108,7 +108,7 @@ run_cases=(
 )
 for case_line in "${run_cases[@]}"; do
   IFS='|' read -r window_status status holds <<<"$case_line"
-  stub "$tree/build/release/src/app/quillet" "echo \"\$*\" >'$tree/arguments'" \
+  stub "$tree/build/release/src/quillet/quillet" "echo \"\$*\" >'$tree/arguments'" \
     "pwd >'$tree/ran-in'" "exit $window_status"
   output=$(cd "$caller" && DISPLAY=:99 "$tree/scripts/run" "logic 5.room.toml" -platform xcb 2>&1)
   got=$?

@@ -1,0 +1,53 @@
+#include "generate/source_output.h"
+
+#include "generate/output_error_box.h"
+#include "platform/files.h"
+#include "sourcegen/logic_source.h"
+
+namespace quillet {
+
+std::string LogicSourcePath(const std::string& gameFolder, std::int32_t logicNumber) {
+  std::string path = gameFolder;
+  if (!path.empty() && path.back() != platform::kPathSeparator) {
+    path.push_back(platform::kPathSeparator);
+  }
+  path.append("src").push_back(platform::kPathSeparator);
+  path.append("logic").append(std::to_string(logicNumber)).append(".txt");
+  return path;
+}
+
+bool WriteLogicSourceFile(const std::string& path, std::string_view text,
+                          platform::MessageBoxes& messageBoxes) {
+  if (platform::WriteFileAtomically(path, text)) {
+    return true;
+  }
+  ShowOutputError(messageBoxes, kSourceFileErrorText);
+  return false;
+}
+
+void CopyTextToClipboard(std::string_view text, platform::Clipboard& clipboard) {
+  if (text.empty()) {
+    return;
+  }
+  clipboard.PutText(text);
+}
+
+void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& options,
+                         const DefineNameTable& names, const std::string& gameFolder,
+                         platform::MessageBoxes& messageBoxes, platform::Clipboard& clipboard) {
+  const LogicSource source = BuildBoundedLogicSource(room, options, names);
+  if (source.Refused()) {
+    ShowOutputError(messageBoxes, source.Refusal);
+    return;
+  }
+  if (options.WriteToFile == 1) {
+    // A file that cannot be written is told and the clipboard step still runs.
+    WriteLogicSourceFile(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
+                         messageBoxes);
+  }
+  if (options.WriteToClipboard == 1) {
+    CopyTextToClipboard(source.Text, clipboard);
+  }
+}
+
+}  // namespace quillet
