@@ -182,6 +182,7 @@ bool RoomFileCommands::Open(Window& mainWindow, const std::string& path) {
     withoutTitle.Room.Logic.LogicTitle = "";
     roomfile::PrepareRoom(withoutTitle, SettingsOptions(), SettingsNames(), prepared, problems);
     prepared.Room.Logic.LogicTitle = file.Room.Logic.LogicTitle;
+    roomfile::SortProblemsByLine(problems, 0, path);
   }
   if (!problems.empty()) {
     ShowMainWindowMessage(ui_, mainWindow, ProblemList(problems));

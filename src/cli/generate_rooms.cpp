@@ -56,12 +56,16 @@ class Generator {
     std::vector<std::string> problems;
     for (const std::string& fileName : request_.RoomFiles) {
       roomfile::RoomFile file;
+      const std::size_t problemsBefore = problems.size();
       const bool read = roomfile::ReadRoomFile(fileName, file, problems);
       if (!file.Parsed) {
         continue;
       }
       roomfile::PreparedRoom prepared;
-      if (roomfile::PrepareRoom(file, options, names, prepared, problems) && read) {
+      const bool preparedWell = roomfile::PrepareRoom(file, options, names, prepared, problems);
+      // The file's problems in the order of its lines, whichever check found them.
+      roomfile::SortProblemsByLine(problems, problemsBefore, fileName);
+      if (preparedWell && read) {
         WarnAboutConfusableNames(file, prepared);
         rooms_.push_back(std::move(prepared));
       }

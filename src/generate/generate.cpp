@@ -58,23 +58,16 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
   if (!gameFolder) {
     return;
   }
-  // Both files are made first and written together, so that a failure leaves both as they were.
-  GenerateOutputs outputs;
-  std::optional<std::string> source;
+  // Each output is its own all-or-nothing write: a file that cannot be written keeps what it
+  // held and is told in its own box, and the other output still runs.
   if (IsOn(options.GenerateCompiledCode)) {
     RunReportingFailures(ui, mainWindow,
-                         [&] { AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); });
+                         [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
   }
   if (IsOn(options.GenerateSource)) {
     RunReportingFailures(ui, mainWindow, [&] {
-      source = AddLogicSource(state.Room, options, state.Names, *gameFolder, ui, outputs);
+      GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
     });
-  }
-  if (!outputs.Empty()) {
-    outputs.Write(ui, true);
-  }
-  if (source && IsOn(options.WriteToClipboard)) {
-    RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
   }
 }
 

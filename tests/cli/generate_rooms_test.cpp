@@ -249,7 +249,7 @@ TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
   EXPECT_THAT(run.errors,
               AllOf(HasSubstr("bad.toml:1: LogicNumber: The logic number must be between"),
                     HasSubstr("bad.toml:2: HorizenY: unknown key; did you mean HorizonY?"),
-                    HasSubstr("bad.toml: EntryLookControls.EntryMessage:"),
+                    HasSubstr("bad.toml:4: EntryLookControls.EntryMessage:"),
                     HasSubstr("no-number.toml: LogicNumber: is missing"),
                     HasSubstr("logic.005: already exists (use --force to replace it)")));
   EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old");
