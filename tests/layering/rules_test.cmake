@@ -2,7 +2,8 @@
 #
 # MODE=targets: every target's files, on every system (main_win32.cpp in the Linux build too),
 #   keep to its rules.
-# MODE=folders: every folder under src/ and tools/ is the folder of exactly one target.
+# MODE=folders: every folder under src/ and tools/ is the folder of exactly one target, and the
+#   folder tree of docs/ARCHITECTURE.md is that tree, each folder with its target.
 # MODE=lines: every rule line is needed. With any one line deleted from a copy of the rules, the
 #   rules no longer load, or a folder is no longer one target, or some target's own files are
 #   refused, or a planted fault of tests/layering/planted_faults.cmake is let through.
@@ -62,6 +63,47 @@ endfunction()
 quillet_load_layer_rules(${RULES})
 if(MODE STREQUAL "folders")
   quillet_folder_faults(faults ${PROJECT})
+  # The tree in the document: a folder a line, two spaces deeper per level, then its target.
+  file(STRINGS ${PROJECT}/docs/ARCHITECTURE.md doc_lines)
+  set(in_tree FALSE)
+  set(seen_heading FALSE)
+  set(documented "")
+  set(stack "")
+  foreach(line IN LISTS doc_lines)
+    if(line STREQUAL "## The folders")
+      set(seen_heading TRUE)
+    elseif(seen_heading AND line STREQUAL "```")
+      if(in_tree)
+        break()
+      endif()
+      set(in_tree TRUE)
+    elseif(in_tree AND line MATCHES "^( *)([^ /]+)/( +([^ ]+))?")
+      string(LENGTH "${CMAKE_MATCH_1}" indent)
+      math(EXPR level "${indent} / 2")
+      set(name ${CMAKE_MATCH_2})
+      set(target "${CMAKE_MATCH_4}")
+      list(SUBLIST stack 0 ${level} stack)
+      list(APPEND stack ${name})
+      list(JOIN stack "/" folder)
+      if(target)
+        list(APPEND documented "${folder} ${target}")
+      endif()
+    endif()
+  endforeach()
+  set(expected "")
+  foreach(target IN LISTS QUILLET_RULE_TARGETS)
+    list(APPEND expected "${QUILLET_RULE_${target}_FOLDER} ${target}")
+  endforeach()
+  foreach(entry IN LISTS expected)
+    if(NOT entry IN_LIST documented)
+      list(APPEND faults "docs/ARCHITECTURE.md's folder tree lacks ${entry}")
+    endif()
+  endforeach()
+  foreach(entry IN LISTS documented)
+    if(NOT entry IN_LIST expected)
+      list(APPEND faults "docs/ARCHITECTURE.md's folder tree has ${entry}, which the rules do not")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "targets")
   if(QUILLET_RULE_ERRORS)
     message(FATAL_ERROR "${RULES}:${QUILLET_RULE_ERRORS}")
