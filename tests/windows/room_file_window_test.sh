@@ -84,11 +84,13 @@ xdotool search --onlyvisible --name "cannot be read" >/dev/null 2>&1 &&
 keys "$main" F1
 sleep 0.5
 xdotool key --delay 30 d
-wait_for_window "README" >/dev/null
+readme=$(wait_for_window "README")
+keys "$readme" alt+F4  # Notepad stands over the main window
 
-# A right click in the window: the same menu; "&Open Room..." opens the file chooser.
+# A right click in the window, beside its controls: the same menu; "&Open Room..." opens the file
+# chooser.
 main=$(wait_for_window "^Quillet 2.0 - forest path.room.toml\$")
-xdotool windowfocus --sync "$main" mousemove --window "$main" 300 20 click 3
+xdotool windowfocus --sync "$main" mousemove --window "$main" 4 4 click 3
 sleep 0.5
 xdotool key --delay 30 o
 chooser=$(wait_for_window "^Open Room\$")
