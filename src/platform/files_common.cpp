@@ -1,5 +1,6 @@
 // The parts of the file calls that are the same on every system: what an operation reports, and
 // the single-file write as a set of one.
+#include <algorithm>
 #include <system_error>
 
 #include "platform/files.h"
@@ -21,6 +22,13 @@ FileResult FileResult::Refusal(std::string path, std::string reason) {
   result.path_ = std::move(path);
   result.reason_ = std::move(reason);
   return result;
+}
+
+std::string WithNativeSeparators(std::string path) {
+  if (kPathSeparator != '/') {
+    std::replace(path.begin(), path.end(), '/', kPathSeparator);
+  }
+  return path;
 }
 
 std::string ByteSizeText(std::size_t bytes) {
