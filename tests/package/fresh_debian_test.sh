@@ -39,10 +39,14 @@ in_root() {
 }
 
 # The apt settings this machine reaches its mirror with (a proxy, or an archive snapshot whose
-# Release files are past their validity), and no daemon started by a package's scripts.
+# Release files are past their validity), apt keeping what it downloads (for the next run's
+# cache), dpkg not flushing every file (the root is thrown away), and no daemon started by a
+# package's scripts.
 prepare_root() {
   apt-config dump | grep '^Acquire::' >"$root/etc/apt/apt.conf.d/50host-acquire" || true
+  echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' >"$root/etc/apt/apt.conf.d/50keep"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/50unsafe-io"
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod +x "$root/usr/sbin/policy-rc.d"
 }
@@ -97,16 +101,19 @@ rm -f "$archives"/quillet_*.deb
 version=$(in_root quillet-gen --version 2>&1) || fail "quillet-gen --version failed: $version"
 [[ "$version" == *"$(dpkg-deb -f "$deb" Version | cut -d- -f1)"* ]] ||
   fail "quillet-gen --version says '$version'"
+echo "quillet-gen --version: $version"
 manual=$(in_root man -P cat quillet-gen 2>&1) || fail "man quillet-gen failed: $manual"
 [[ "$manual" == *"quillet-gen - write rooms' starting AGI logic"* ]] ||
   fail "man quillet-gen shows no manual page:"$'\n'"$manual"
 printf 'LogicNumber = 5\n' >"$root/tmp/x.room.toml"
 type=$(in_root sh -c 'cd /tmp && xdg-mime query filetype x.room.toml' 2>&1)
 [ "$type" = application/x-quillet-room ] || fail "xdg-mime gives '$type' for x.room.toml"
+echo "xdg-mime query filetype x.room.toml: $type"
 
 # The purge: dpkg's own list of the package's files, then nothing of it left but the folders
 # other packages share.
 in_root dpkg-query -L quillet >"$root/quillet.list"
+echo "dpkg lists $(wc -l <"$root/quillet.list") paths of quillet"
 apt_quiet apt remove --purge -y quillet
 while read -r path; do
   if [ -e "$root$path" ] && [ ! -d "$root$path" ]; then
@@ -123,4 +130,5 @@ if leftover=$(grep -rl 'x-quillet-room' "$root/usr/share/mime" 2>/dev/null); the
 fi
 type=$(in_root sh -c 'cd /tmp && xdg-mime query filetype x.room.toml' 2>&1)
 [ "$type" != application/x-quillet-room ] || fail "xdg-mime still gives our type after the purge"
+echo "after the purge, xdg-mime query filetype x.room.toml: $type"
 exit $((failures > 0))
