@@ -71,7 +71,7 @@ class Generator {
   // in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     std::vector<RoomReading> readings(request_.RoomFiles.size());
-    ForEachIndexInParallel(readings.size(), [&](std::size_t index) {
+    ForEachIndexInParallel(readings.size(), request_.Threads, [&](std::size_t index) {
       RoomReading& reading = readings[index];
       try {
         ReadRoom(request_.RoomFiles[index], options, names, reading);
@@ -114,7 +114,7 @@ class Generator {
     // The logic of every room is built in parallel; the outputs are then planned in the rooms'
     // order, so that problems and the set of files come out as a serial run gives them.
     std::vector<RoomOutputs> built(rooms_.size());
-    ForEachIndexInParallel(rooms_.size(), [&](std::size_t index) {
+    ForEachIndexInParallel(rooms_.size(), request_.Threads, [&](std::size_t index) {
       try {
         BuildOutputs(rooms_[index], built[index]);
       } catch (...) {

@@ -8,14 +8,18 @@
 
 namespace quillet::cli {
 
-std::size_t ParallelThreadCount(std::size_t count) {
+std::size_t ParallelThreadCount(std::size_t count, std::size_t limit) {
   // hardware_concurrency() may not know (0): then there is one core to count on.
-  const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
-  return std::max<std::size_t>(std::min(cores, count), 1);
+  std::size_t threads = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+  if (limit != 0) {
+    threads = std::min(threads, limit);
+  }
+  return std::max<std::size_t>(std::min(threads, count), 1);
 }
 
-void ForEachIndexInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-  const std::size_t threads = ParallelThreadCount(count);
+void ForEachIndexInParallel(std::size_t count, std::size_t limit,
+                            const std::function<void(std::size_t)>& work) {
+  const std::size_t threads = ParallelThreadCount(count, limit);
   if (threads == 1) {
     for (std::size_t index = 0; index < count; ++index) {
       work(index);
