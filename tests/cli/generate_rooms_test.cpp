@@ -424,7 +424,8 @@ TEST_F(ManyRoomsTest, OutputsAndListingAreThoseOfARunOnOneCore) {
     if (entry.is_regular_file()) {
       const std::string relative =
           std::filesystem::relative(entry.path(), folder_ / "game1").string();
-      EXPECT_EQ(ReadFileBytes(folder_ / ("game0/" + relative)), ReadFileBytes(entry.path()))
+      EXPECT_EQ(ReadFileBytes(folder_ / ("game0/" + relative)),
+                ReadFileBytes(entry.path().string()))
           << relative;
     }
   }
