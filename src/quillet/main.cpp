@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   QApplication application(argc, argv);
+  // Desktops find the window's name and icon through its desktop entry, by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_DESKTOP_FILE_NAME));
 
   quillet::platform::qt::QtUi ui(ProgramIcons);
   quillet::platform::QtSettingsRegistry registry;
