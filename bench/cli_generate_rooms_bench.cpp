@@ -1,8 +1,8 @@
 // quillet-gen's work for a whole game: 256 room files read, checked and written into a game
 // folder (logic.NNN and src/logicN.txt each) in one run, on every core and on one; the same run
 // paired with a minimal writer of the same 512 files in the same durable order, reporting the
-// ratio; --check of 4,096 rooms, on every core and on one; and the 512 files of that game written
-// as one set (temporaries first, flushed together) against one file after the other, each
+// ratio; --check of 4,096 rooms, on every core, on four and on one; and the 512 files of that game
+// written as one set (temporaries first, flushed together) against one file after the other, each
 // flushed before the next.
 //
 // The rooms and the game go into a scratch folder under QUILLET_BENCH_DIR (default: the system's
@@ -117,7 +117,7 @@ void BM_CheckRooms(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 4096);
 }
-BENCHMARK(BM_CheckRooms)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckRooms)->ArgName("threads")->Arg(0)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The files one run writes: the game is generated once, and its files are read back.
 struct GameFiles {

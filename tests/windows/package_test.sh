@@ -104,17 +104,17 @@ if [ -n "$installer" ]; then
     cmp "$scratch/game/logic.005" "$golden/logic.005" || fail "installed: logic.005"
     cmp "$scratch/game/src/logic5.txt" "$golden/logic5.txt" || fail "installed: src/logic5.txt"
     # The Apps entry and the room file type: key | value (empty: the key's default) | what its
-    # data must match (a bash pattern).
+    # data must match (a bash pattern; ? stands for a \ of the path).
     uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillet'
     classes='HKCU\Software\Classes'
     registered=(
       "$uninstall_key|DisplayName|Quillet [0-9]*.[0-9]*.[0-9]*"
       "$uninstall_key|DisplayVersion|[0-9]*.[0-9]*.[0-9]*"
-      "$uninstall_key|DisplayIcon|*\\Programs\\Quillet\\quillet.exe,0"
+      "$uninstall_key|DisplayIcon|*?Programs?Quillet?quillet.exe,0"
       "$uninstall_key|EstimatedSize|0x[0-9a-f]*[1-9a-f]*"
       "$classes\Quillet.RoomFile||Quillet room file"
-      "$classes\Quillet.RoomFile\DefaultIcon||*\\Programs\\Quillet\\quillet.exe,0"
-      "$classes\Quillet.RoomFile\shell\open\command||\"*\\Programs\\Quillet\\quillet.exe\" \"%1\""
+      "$classes\Quillet.RoomFile\DefaultIcon||*?Programs?Quillet?quillet.exe,0"
+      "$classes\Quillet.RoomFile\shell\open\command||\"*?Programs?Quillet?quillet.exe\" \"%1\""
       "$classes\.toml\OpenWithProgids|Quillet.RoomFile|"
       "$classes\.toml||Quillet.RoomFile"
     )
