@@ -459,11 +459,12 @@ TEST_F(ManyRoomsTest, ProblemsOfSeveralBadRoomsAreToldInTheRoomsOrder) {
                   "is the game's main logic)\n";
     }
   }
-  const std::string outputs = "quillet-gen: " + twin + ": " + game +
-                              "/logic.001 would also be written for " + request.RoomFiles[0] +
-                              " (the same logic number twice?)\n" + "quillet-gen: " + twin + ": " +
-                              game + "/src/logic1.txt would also be written for " +
-                              request.RoomFiles[0] + " (the same logic number twice?)\n";
+  const std::string inGame = game + platform::kPathSeparator;
+  const std::string outputs =
+      "quillet-gen: " + twin + ": " + inGame + "logic.001 would also be written for " +
+      request.RoomFiles[0] + " (the same logic number twice?)\n" + "quillet-gen: " + twin + ": " +
+      inGame + "src" + platform::kPathSeparator + "logic1.txt would also be written for " +
+      request.RoomFiles[0] + " (the same logic number twice?)\n";
   for (const std::size_t threads : {std::size_t{0}, std::size_t{1}}) {
     request.Threads = threads;
     const RunResult run = Generate(request);
