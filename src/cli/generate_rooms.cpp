@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "generate/source_output.h"
 #include "model/confusable_define_names.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
@@ -36,6 +38,16 @@ std::string WithSeparator(std::string folder) {
     folder += platform::kPathSeparator;
   }
   return folder;
+}
+
+// Why something that is there cannot be the src folder: the system's own words when it cannot
+// even be looked at (a link loop, a link to nowhere), otherwise that it is no folder.
+std::string NoFolderReason(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(std::filesystem::path(path), error);
+  return error || status.type() == std::filesystem::file_type::not_found ? error.message()
+                                                                         : "is not a folder";
 }
 
 // A warning about a define name of a room, told when the rooms' readings are gone through.
@@ -137,7 +149,7 @@ class Generator {
         if (request_.CompiledOut) {
           Plan(*request_.CompiledOut, bytes, room.FileName, problems);
         }
-        if (request_.GameFolder && room.Options.GenerateCompiledCode != 0) {
+        if (request_.GameFolder && IsOn(room.Options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
         }
@@ -163,11 +175,23 @@ class Generator {
       }
     }
     sourceFolder_ = gameFolder + "src";
+    if (needsSourceFolder_ && platform::PathExists(sourceFolder_) &&
+        !platform::FolderExists(sourceFolder_)) {
+      problems.push_back(sourceFolder_ + ": " + NoFolderReason(sourceFolder_));
+    }
     return Report(problems);
   }
 
   bool Write() {
     std::vector<std::string> problems;
+    // Standard output takes the text before any file is committed: a full disk or a closed pipe
+    // there then fails the run with every destination as it was.
+    if (request_.SourceToStdout && !WriteStandardOutput(problems)) {
+      if (!outputs_.empty()) {
+        problems.back() += "; nothing was written";
+      }
+      return Report(problems);
+    }
     bool createdSourceFolder = false;
     if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
       const platform::FileResult created = platform::CreateFolder(sourceFolder_);
@@ -200,16 +224,13 @@ class Generator {
         list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
       }
     }
-    if (request_.SourceToStdout) {
-      WriteStandardOutput(problems);
-    }
     return Report(problems);
   }
 
  private:
   bool WantsSourceFile(const GeneratorOptions& options) const {
-    return request_.GameFolder.has_value() && options.GenerateSource != 0 &&
-           options.WriteToFile != 0;
+    return request_.GameFolder.has_value() && IsOn(options.GenerateSource) &&
+           IsOn(options.WriteToFile);
   }
 
   // The outputs a room is asked for, built; the source is not built once the compiled logic is
@@ -218,7 +239,7 @@ class Generator {
     const GeneratorOptions& options = room.Options;
     const bool wantsCompiled =
         request_.CompiledOut.has_value() ||
-        (request_.GameFolder.has_value() && options.GenerateCompiledCode != 0);
+        (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
     const bool wantsSource =
         request_.SourceOut.has_value() || request_.SourceToStdout || WantsSourceFile(options);
     if (wantsCompiled) {
@@ -241,7 +262,11 @@ class Generator {
       return;
     }
     roomfile::PreparedRoom prepared;
-    if (roomfile::PrepareRoom(file, options, names, prepared, reading.Problems) && read) {
+    const bool preparedWell =
+        roomfile::PrepareRoom(file, options, names, prepared, reading.Problems);
+    // The file's problems in the order of its lines, whichever check found them.
+    roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
+    if (preparedWell && read) {
       FindConfusableNames(file, prepared, reading.Warnings);
       reading.Prepared = std::move(prepared);
     }
@@ -253,7 +278,7 @@ class Generator {
   static void FindConfusableNames(const roomfile::RoomFile& file,
                                   const roomfile::PreparedRoom& room,
                                   std::vector<ConfusableNameWarning>& warnings) {
-    if (room.Options.UseDefineNames == 0) {
+    if (!IsOn(room.Options.UseDefineNames)) {
       return;
     }
     const auto fromRoomFile = [&](const DefineNameEntry& entry) {
@@ -272,7 +297,7 @@ class Generator {
     }
   }
 
-  void WriteStandardOutput(std::vector<std::string>& problems) {
+  bool WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
     out_ << stdoutText_;
     out_.flush();
@@ -281,7 +306,9 @@ class Generator {
       problems.push_back("standard output: cannot be written: " +
                          (error != 0 ? std::error_code(error, std::generic_category()).message()
                                      : std::string("the write failed")));
+      return false;
     }
+    return true;
   }
 
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,
