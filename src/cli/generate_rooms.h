@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct GenerateRequest {
   bool Force = false;                      // existing output files may be replaced
   bool CheckOnly = false;                  // validate, write nothing
   bool Verbose = false;                    // list every file written
+  std::size_t Threads = 0;                 // rooms read and built at once, at most (0: one a core)
 };
 
 inline constexpr int kExitSuccess = 0;
@@ -31,9 +33,10 @@ inline constexpr int kExitBadInput = 2;
 // every output prepared and its destination checked, before anything is written; every problem
 // found is reported on errors (one line each, naming the file and why) and nothing is written.
 // The files are then written all or nothing: when one cannot be written, every destination keeps
-// what it held. The source text for --stdout goes to out last, and a failed write there is an
-// error too. With Verbose, each file written is listed (on out, or on errors when out carries the
-// source text). Returns the exit status.
+// what it held. The source text for --stdout goes to out first, before any file is committed,
+// and a failed write there is an error that leaves every file as it was. With Verbose, each file
+// written is listed (on out, or on errors when out carries the source text). Returns the exit
+// status.
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors);
 

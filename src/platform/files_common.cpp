@@ -1,5 +1,4 @@
-// The parts of the file calls that are the same on every system: what an operation reports, and
-// the single-file write as a set of one.
+// What a file operation reports, and the separators of a path, the same on every system.
 #include <algorithm>
 #include <system_error>
 
@@ -40,11 +39,6 @@ std::string ByteSizeText(std::size_t bytes) {
     return std::to_string(bytes / kKiB) + " KiB";
   }
   return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}
-
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const FileToWrite file{path, bytes};
-  return WriteFilesAtomically(std::span<const FileToWrite>(&file, 1));
 }
 
 }  // namespace quillet::platform

@@ -8,6 +8,7 @@
 
 #include "cli/generate_rooms.h"
 #include "cli/saved_settings_use.h"
+#include "model/quoted_input.h"
 #include "platform/files.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
@@ -42,7 +43,7 @@ std::string UnknownOptions(const CLI::App& app, const std::vector<std::string>& 
   std::string problem;
   for (const std::string& extra : extras) {
     problem += problem.empty() ? "" : "; ";
-    problem += extra + ": unknown option";
+    problem += quillet::QuotedInput(extra) + ": unknown option";
     const std::string nearest =
         quillet::roomfile::NearestName(extra.substr(0, extra.find('=')), known);
     if (!nearest.empty()) {

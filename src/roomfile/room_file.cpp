@@ -9,6 +9,7 @@
 #include <locale>
 #include <set>
 
+#include "model/quoted_input.h"
 #include "model/range_messages.h"
 #include "platform/files.h"
 #include "roomfile/nearest_name.h"
@@ -18,8 +19,7 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeKeys = {"left", "right", "bottom",
-                                                                "horizon"};
+constexpr EdgeArray<std::string_view> kEdgeKeys = {"left", "right", "bottom", "horizon"};
 
 // Reads the keys of one TOML table, remembering which were used so that the rest can be reported
 // as unknown: a mistyped key must not pass silently.
@@ -228,7 +228,7 @@ class TableReader {
     if (source.begin.line > 0) {
       where.append(":").append(std::to_string(source.begin.line));
     }
-    errors_.push_back(where + ": " + key + ": " + std::string(rule));
+    errors_.push_back(where + ": " + QuotedInput(key) + ": " + std::string(rule));
   }
 
   const std::string& FileName() const { return fileName_; }
@@ -491,7 +491,7 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     document = toml::parse(text, fileName);
   } catch (const toml::parse_error& error) {
     errors.push_back(fileName + ":" + std::to_string(error.source().begin.line) +
-                     ": not a valid TOML file: " + std::string(error.description()));
+                     ": not a valid TOML file: " + QuotedInput(error.description()));
     return false;
   }
 

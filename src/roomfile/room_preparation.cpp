@@ -1,4 +1,5 @@
 #include "roomfile/room_preparation.h"
+#include "model/flags.h"
 
 #include <array>
 
@@ -9,10 +10,10 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeMessageKeys = {
+constexpr EdgeArray<std::string_view> kEdgeMessageKeys = {
     "EdgeControls.left.EdgeMessage", "EdgeControls.right.EdgeMessage",
     "EdgeControls.bottom.EdgeMessage", "EdgeControls.horizon.EdgeMessage"};
-constexpr std::array<std::string_view, kEdgeCount> kIncludeEmptyCodeKeys = {
+constexpr EdgeArray<std::string_view> kIncludeEmptyCodeKeys = {
     "EdgeControls.left.IncludeEmptyCode", "EdgeControls.right.IncludeEmptyCode",
     "EdgeControls.bottom.IncludeEmptyCode", "EdgeControls.horizon.IncludeEmptyCode"};
 
@@ -111,7 +112,7 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
 
   RoomDescription& room = prepared.Room;
   for (const Edge edge : kEdges) {
-    if (room.Edges.IncludeEmptyCode[edge] != 0 &&
+    if (IsOn(room.Edges.IncludeEmptyCode[edge]) &&
         (room.Edges.GotoRoom[edge] != kNone || !room.Edges.EdgeMessage[edge].empty())) {
       report(kIncludeEmptyCodeKeys[edge],
              "can be set only for an edge with neither a goto room nor a message");

@@ -24,7 +24,7 @@ TEST(RoomFile, ForestPathReadsAsTheWindowWouldHoldIt) {
   EXPECT_EQ(room.EntryLook.EntryMessage, "You are on a forest path.");
   EXPECT_EQ(room.EntryLook.LookMessage, "Tall trees line the path.");
   EXPECT_EQ(room.EntryLook.LookWordGroup, 20);
-  EXPECT_EQ(room.Edges.GotoRoom, (std::array<std::int32_t, 4>{4, 6, -1, -1}));
+  EXPECT_EQ(room.Edges.GotoRoom, (EdgeArray<std::int32_t>{4, 6, -1, -1}));
   ASSERT_EQ(room.EgoPositions.GetCount(), 1);
   EXPECT_EQ(room.EgoPositions.GetAt(0), (EgoPositionItem{4, 10, 120}));
   ASSERT_TRUE(room.EgoPositions.GetAnyOther().has_value());
