@@ -57,7 +57,10 @@ void GameCommands::GenerateIntoGame(platform::Window& mainWindow) {
   }
   std::string text;
   for (const game::AddedLogic& added : report.added) {
-    text += (text.empty() ? "" : "\n") + added.Describe();
+    if (!text.empty()) {
+      text += '\n';
+    }
+    text += added.Describe();
   }
   ShowMainWindowMessage(ui_, mainWindow, text, kGenerateIntoGameCaption);
 }
