@@ -146,7 +146,7 @@ TEST(AddToGame, StartsTheNextVolumeWhenTheLastHasNoRoomAndStopsAtTheLastVolume) 
   for (const Case& c : {Case{1, "logic 5 added to VOL.2 (200 bytes)"},
                         Case{14,
                              "VOL.14, logic 5: has no room left below 1023 KiB, and it is the "
-                             "last volume file a game can have"}}) {
+                             "last volume file a game can have; nothing was added to the game"}}) {
     SCOPED_TRACE(c.lastVolume);
     const TempFolder folder;
     AgiGameImage image = SmallGame(2);
