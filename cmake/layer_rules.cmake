@@ -37,6 +37,10 @@ quillet_layer_rule(quillet_windows SYSTEM io.h)
 quillet_layer_rule(quillet_windows SYSTEM shellapi.h)
 quillet_layer_rule(quillet_windows SYSTEM windows.h)
 
+# An AGI game's own files, over the platform's file calls.
+quillet_layer_rule(quillet_game FOLDER src/game AS game)
+quillet_layer_rule(quillet_game USES quillet_platform)
+
 # Room files and the dialog templates.
 quillet_layer_rule(quillet_roomfile FOLDER src/roomfile AS roomfile)
 quillet_layer_rule(quillet_roomfile USES quillet_model)
@@ -69,6 +73,8 @@ quillet_layer_rule(quillet_generate USES quillet_resources)
 quillet_layer_rule(quillet_generate USES quillet_dialogs)
 quillet_layer_rule(quillet_app FOLDER src/app AS app)
 quillet_layer_rule(quillet_app USES quillet_model)
+quillet_layer_rule(quillet_app USES quillet_compiled)
+quillet_layer_rule(quillet_app USES quillet_game)
 quillet_layer_rule(quillet_app USES quillet_platform)
 quillet_layer_rule(quillet_app USES quillet_roomfile)
 quillet_layer_rule(quillet_app USES quillet_resources)
@@ -81,6 +87,7 @@ quillet_layer_rule(quillet_cli USES quillet_sourcegen)
 quillet_layer_rule(quillet_cli USES quillet_compiled)
 quillet_layer_rule(quillet_cli USES quillet_platform)
 quillet_layer_rule(quillet_cli USES quillet_roomfile)
+quillet_layer_rule(quillet_cli USES quillet_game)
 quillet_layer_rule(quillet_cli USES quillet_options)
 quillet_layer_rule(quillet_cli USES quillet_generate)
 

@@ -43,13 +43,15 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
-      readMe_(ui) {}
+      readMe_(ui),
+      gameCommands_(ui, clipboard, state) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   readMe_.AddMenuEntry(window);
+  gameCommands_.AddMenuEntries(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -111,7 +113,11 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
   if (readMe_.OnSystemCommand(window, command)) {
     return;
   }
-  ReportingFailures(window, [&] { roomFiles_.OnSystemCommand(window, command); });
+  ReportingFailures(window, [&] {
+    if (!roomFiles_.OnSystemCommand(window, command)) {
+      gameCommands_.OnSystemCommand(window, command);
+    }
+  });
 }
 
 // Nothing may leave a handler: the ego position list can run out of memory while it grows, and

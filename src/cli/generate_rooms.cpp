@@ -12,6 +12,8 @@
 
 #include "cli/parallel_indices.h"
 #include "compiled/logic_resource.h"
+#include "game/add_to_game.h"
+#include "game/game.h"
 #include "generate/compiled_logic_output.h"
 #include "generate/source_output.h"
 #include "model/confusable_define_names.h"
@@ -123,6 +125,15 @@ class Generator {
         return Report(problems);
       }
     }
+    if (request_.AddToGame) {
+      // The game is checked with the rooms: when it cannot take them, nothing is written.
+      game::Game game;
+      if (game::MaybeProblem problem = game.Open(*request_.GameFolder)) {
+        problems.push_back(problem->Describe() + "; nothing was written");
+        return Report(problems);
+      }
+    }
+    std::map<int, std::string> addedBy;
     // The logic of every room is built in parallel; the outputs are then planned in the rooms'
     // order, so that problems and the set of files come out as a serial run gives them.
     std::vector<RoomOutputs> built(rooms_.size());
@@ -152,6 +163,15 @@ class Generator {
         if (request_.GameFolder && IsOn(room.Options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
+        }
+        if (request_.AddToGame) {
+          const int number = room.Room.Logic.LogicNumber;
+          if (const auto [earlier, added] = addedBy.emplace(number, room.FileName); !added) {
+            problems.push_back(room.FileName + ": logic " + std::to_string(number) +
+                               " would also be added to the game for " + earlier->second);
+          } else {
+            logicsToAdd_.push_back({number, bytes});
+          }
         }
       }
       if (outputs.Source) {
@@ -227,6 +247,29 @@ class Generator {
     return Report(problems);
   }
 
+  // Adds every room's compiled logic to the game, once the files are written.
+  bool AddToGame() {
+    game::AddReport report;
+    const auto waiting = [&](game::AddStep step) {
+      if (step == game::AddStep::kWaitingForLock) {
+        errors_ << "quillet-gen: waiting for another Quillet run writing " << *request_.GameFolder
+                << '\n';
+      }
+    };
+    if (game::MaybeProblem problem =
+            game::AddLogicsToGame(*request_.GameFolder, logicsToAdd_, report, waiting)) {
+      return Report({problem->Describe()});
+    }
+    for (const game::AddedLogic& added : report.added) {
+      out_ << added.Describe() << '\n';
+    }
+    if (request_.Verbose) {
+      out_ << "kept the directory as it was in " << report.backup << '\n'
+           << report.UnusedText() << '\n';
+    }
+    return true;
+  }
+
  private:
   bool WantsSourceFile(const GeneratorOptions& options) const {
     return request_.GameFolder.has_value() && IsOn(options.GenerateSource) &&
@@ -238,7 +281,7 @@ class Generator {
   void BuildOutputs(const roomfile::PreparedRoom& room, RoomOutputs& outputs) const {
     const GeneratorOptions& options = room.Options;
     const bool wantsCompiled =
-        request_.CompiledOut.has_value() ||
+        request_.CompiledOut.has_value() || request_.AddToGame ||
         (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
     const bool wantsSource =
         request_.SourceOut.has_value() || request_.SourceToStdout || WantsSourceFile(options);
@@ -343,6 +386,7 @@ class Generator {
   std::ostream& errors_;
   std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
+  std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;
   std::set<std::string> warnedNames_;
   std::string stdoutText_;
@@ -366,7 +410,10 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     if (request.CheckOnly) {
       return kExitSuccess;
     }
-    return generator.Write() ? kExitSuccess : kExitBadInput;
+    if (!generator.Write()) {
+      return kExitBadInput;
+    }
+    return !request.AddToGame || generator.AddToGame() ? kExitSuccess : kExitBadInput;
   } catch (const CMallocFailedException& error) {
     errors << "quillet-gen: " << error.what() << '\n';
     return kExitBadInput;

@@ -33,6 +33,12 @@ set(QUILLET_PLANTED_FAULTS
   "PosixCallsIncludeAWindowsHeader|quillet_posix|posix_call.cpp|a:windows.h|-"
   "PosixCallsReachTheMainWindow|quillet_posix|posix_call.cpp|q:app/main_window.h|no"
   "WindowsCallsReachTheModel|quillet_windows|windows_call.cpp|q:model/limits.h|no"
+  # The game's own files: the platform's file calls, neither the room files nor the behaviour.
+  "GameReachesTheRoomFiles|quillet_game|volume.cpp|q:roomfile/room_file.h|no"
+  "GameReachesGenerate|quillet_game|volume.cpp|q:generate/generate.h|no"
+  "GameReachesAGenerator|quillet_game|volume.cpp|q:compiled/logic_resource.h|no"
+  "GameReachesTheTemplates|quillet_game|volume.cpp|q:resources/dialog_templates.h|no"
+  "GameIncludesASystemHeader|quillet_game|volume.cpp|a:sys/stat.h|-"
   # The templates and the behaviour: the platform's interfaces, never what is behind them.
   "TemplatesReachABackend|quillet_resources|templates.cpp|q:platform/qt/template_builder.h|no"
   "DialogReachesTheQtBackend|quillet_dialogs|dialog.cpp|q:platform/qt/qt_ui.h|no"
