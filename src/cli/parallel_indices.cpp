@@ -6,11 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
+
 namespace quillet::cli {
 
 std::size_t ParallelThreadCount(std::size_t count, std::size_t limit) {
-  // hardware_concurrency() may not know (0): then there is one core to count on.
-  std::size_t threads = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+  std::size_t threads = platform::UsableProcessorCount();
   if (limit != 0) {
     threads = std::min(threads, limit);
   }

@@ -5,9 +5,9 @@
 
 namespace quillet::cli {
 
-// How many threads ForEachIndexInParallel uses for `count` jobs: one a core (at most `limit`,
-// unless it is 0), never more than there are jobs, and one (the calling thread alone, no thread
-// started) on a single core.
+// How many threads ForEachIndexInParallel uses for `count` jobs: one a core this process may run
+// on (at most `limit`, unless it is 0), never more than there are jobs, and one (the calling
+// thread alone, no thread started) on a single core.
 std::size_t ParallelThreadCount(std::size_t count, std::size_t limit);
 
 // Calls work(0) ... work(count - 1), spread over ParallelThreadCount(count, limit) threads, the

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
+
 namespace quillet::cli {
 namespace {
 
@@ -24,7 +26,7 @@ TEST(ParallelIndicesTest, EveryIndexIsDoneOnceWhateverTheCountAndLimit) {
 }
 
 TEST(ParallelIndicesTest, ThreadsAreBoundedByTheJobsTheLimitAndTheCores) {
-  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
+  const std::size_t cores = platform::UsableProcessorCount();
   EXPECT_EQ(ParallelThreadCount(0, 0), 1U);
   EXPECT_EQ(ParallelThreadCount(1, 0), 1U);
   EXPECT_EQ(ParallelThreadCount(1000, 1), 1U);
