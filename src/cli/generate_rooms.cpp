@@ -12,6 +12,7 @@
 #include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
 #include "sourcegen/logic_source.h"
@@ -25,7 +26,17 @@ struct PlannedOutput {
   std::string Path;
   std::string Bytes;
   std::string RoomFile;
+  bool InGameFolder = false;  // a link there may lead only within the game folder
 };
+
+// The folder a named output goes into ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::size_t separator = path.rfind(platform::kPathSeparator);
+  if (separator == std::string::npos) {
+    return ".";
+  }
+  return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
 
 std::string WithSeparator(std::string folder) {
   if (folder.empty() || folder.back() != platform::kPathSeparator) {
@@ -55,6 +66,32 @@ class Generator {
       }
     }
     return Report(problems);
+  }
+
+  // Takes the locks of the folders this run writes into, waiting for another run that writes
+  // there; held from the checks of what is there to the last flush. A folder that is not there
+  // needs none: the checks or the write tell about it.
+  bool LockOutputFolders() {
+    std::vector<std::string> folders;
+    if (request_.GameFolder) {
+      folders.push_back(*request_.GameFolder);
+    }
+    for (const std::optional<std::string>* named : {&request_.CompiledOut, &request_.SourceOut}) {
+      if (named->has_value()) {
+        folders.push_back(FolderOf(**named));
+      }
+    }
+    std::erase_if(folders,
+                  [](const std::string& folder) { return !platform::FolderExists(folder); });
+    const platform::FileResult locked =
+        platform::LockFolders(folders, request_.LockWait, locks_, [&](const std::string& folder) {
+          errors_ << "quillet-gen: waiting for another Quillet run writing " << folder << "...\n";
+          errors_.flush();
+        });
+    if (!locked) {
+      return Report({locked.Describe() + "; nothing was written"});
+    }
+    return true;
   }
 
   // Builds every output in memory and decides where each goes.
@@ -90,7 +127,7 @@ class Generator {
         }
         if (request_.GameFolder && options.GenerateCompiledCode != 0) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
-               problems);
+               problems, true);
         }
       }
       if (wantsSource) {
@@ -109,11 +146,14 @@ class Generator {
         if (wantsSourceFile) {
           needsSourceFolder_ = true;
           Plan(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
-               problems);
+               problems, true);
         }
       }
     }
     sourceFolder_ = gameFolder + "src";
+    // A link in the game folder may lead only within it or its src folder (each where its own
+    // links lead): a folder from someone else cannot aim a replacement at any file of the user's.
+    guardedFolders_ = {gameFolder, sourceFolder_};
     return Report(problems);
   }
 
@@ -122,19 +162,24 @@ class Generator {
     bool createdSourceFolder = false;
     if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
       const platform::FileResult created = platform::CreateFolder(sourceFolder_);
-      if (!created) {
+      // One that another program made meanwhile is as good, and not this run's to remove.
+      if (!created && !(created.Error() == EEXIST && platform::FolderExists(sourceFolder_))) {
         problems.push_back(sourceFolder_ +
                            ": the src folder cannot be created: " + created.Reason());
         return Report(problems);
       }
-      createdSourceFolder = true;
+      createdSourceFolder = created.Ok();
     }
     std::vector<platform::FileToWrite> files;
     files.reserve(outputs_.size());
     for (const PlannedOutput& output : outputs_) {
-      files.push_back({output.Path, output.Bytes});
+      files.push_back({output.Path, output.Bytes,
+                       output.InGameFolder ? std::span<const std::string>(guardedFolders_)
+                                           : std::span<const std::string>()});
     }
-    const platform::FileResult written = platform::WriteFilesAtomically(files);
+    std::vector<std::string> writtenTo;
+    const platform::FileResult written = platform::WriteFilesAtomically(files, writtenTo);
+    locks_.clear();
     if (!written) {
       if (createdSourceFolder) {
         platform::RemoveEmptyFolder(sourceFolder_);  // left as it was: not there
@@ -147,8 +192,9 @@ class Generator {
       if (createdSourceFolder) {
         list << "created " << sourceFolder_ << '\n';
       }
-      for (const PlannedOutput& output : outputs_) {
-        list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
+      // The file that got the bytes: where a link at the output's path leads.
+      for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        list << "wrote " << writtenTo[i] << " (from " << outputs_[i].RoomFile << ")\n";
       }
     }
     if (request_.SourceToStdout) {
@@ -198,7 +244,7 @@ class Generator {
   }
 
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,
-            std::vector<std::string>& problems) {
+            std::vector<std::string>& problems, bool inGameFolder = false) {
     const auto earlier = plannedPaths_.find(path);
     if (earlier != plannedPaths_.end()) {
       problems.push_back(roomFile + ": " + path + " would also be written for " + earlier->second +
@@ -214,7 +260,7 @@ class Generator {
       return;
     }
     plannedPaths_.emplace(path, roomFile);
-    outputs_.push_back({path, bytes, roomFile});
+    outputs_.push_back({path, bytes, roomFile, inGameFolder});
   }
 
   bool Report(const std::vector<std::string>& problems) {
@@ -233,6 +279,8 @@ class Generator {
   std::set<std::string> warnedNames_;
   std::string stdoutText_;
   std::string sourceFolder_;
+  std::vector<std::string> guardedFolders_;
+  std::vector<platform::FolderLock> locks_;
   bool needsSourceFolder_ = false;
 };
 
@@ -245,6 +293,10 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     // The outputs of the good rooms are checked as well when some room is bad, so that every
     // problem shows in one run; nothing is written then.
     const bool roomsGood = generator.ReadRooms(options, names);
+    // Only a run that may write takes turns with the others; --check looks, as any reader may.
+    if (!request.CheckOnly && roomsGood && !generator.LockOutputFolders()) {
+      return kExitBadInput;
+    }
     const bool outputsGood = generator.PlanOutputs();
     if (!roomsGood || !outputsGood) {
       return kExitBadInput;

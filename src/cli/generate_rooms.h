@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
+#include "platform/folder_lock.h"
 
 namespace quillet::cli {
 
@@ -20,6 +22,8 @@ struct GenerateRequest {
   bool Force = false;                      // existing output files may be replaced
   bool CheckOnly = false;                  // validate, write nothing
   bool Verbose = false;                    // list every file written
+  // How long to wait for another Quillet run that writes the same folders.
+  std::chrono::milliseconds LockWait = platform::kFolderLockWait;
 };
 
 inline constexpr int kExitSuccess = 0;
