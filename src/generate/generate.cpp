@@ -52,13 +52,18 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
     });
     return;
   }
-  const std::optional<std::string> gameFolder =
-      PrepareGameFolder(ui, mainWindow, options, state.Room.Logic.LogicNumber);
+  // Held from the checks of what is in the game folder to the last flush of the files.
+  platform::FolderLock lock;
+  const std::optional<std::string> gameFolder = PrepareGameFolder(
+      ui, mainWindow, options, state.Room.Logic.LogicNumber, lock, state.FolderLockWait);
   if (!gameFolder) {
     return;
   }
   // Both files are made first and written together, so that a failure leaves both as they were.
   GenerateOutputs outputs;
+  // A link in the game folder may lead only within it or its src folder: a game folder from
+  // someone else cannot aim the replacement at any file of the user's.
+  outputs.KeepLinksWithin({*gameFolder, *gameFolder + "src"});
   std::optional<std::string> source;
   if (options.GenerateCompiledCode != 0) {
     RunReportingFailures(ui, mainWindow,
@@ -72,6 +77,7 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
   if (!outputs.Empty()) {
     outputs.Write(ui, true);
   }
+  lock.Release();
   if (source && options.WriteToClipboard == 1) {
     RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
   }

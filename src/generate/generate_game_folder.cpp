@@ -1,10 +1,15 @@
 #include "generate/generate_game_folder.h"
 
+#include <cerrno>
+
 #include "generate/compiled_logic_output.h"
+#include "generate/generate_outputs.h"
 #include "generate/main_window_boxes.h"
 #include "generate/main_window_browse.h"
+#include "generate/output_error_box.h"
 #include "generate/source_output.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {
@@ -71,6 +76,17 @@ class GameFolderPreparation {
     return path;
   }
 
+  // Waits for this run's turn at writing the folder; tells why when it does not come.
+  bool TakeTurn(const std::string& gameFolder, platform::FolderLock& lock,
+                std::chrono::milliseconds wait) {
+    const platform::FileResult locked = platform::LockFolder(gameFolder, wait, lock);
+    if (!locked) {
+      ShowOutputError(ui_, std::string(kNothingWrittenText) + "\n" + locked.Describe());
+      return false;
+    }
+    return true;
+  }
+
   // The game folder (path ending with the separator) exists, or the user had it created.
   bool EnsureGameFolder(const std::string& gameFolder) {
     if (platform::FolderExists(gameFolder)) {
@@ -99,7 +115,9 @@ class GameFolderPreparation {
       Tell(refused);
       return false;
     }
-    if (!platform::CreateFolder(folder)) {
+    // A folder that another program made meanwhile is as good as one made here.
+    const platform::FileResult created = platform::CreateFolder(folder);
+    if (!created && !(created.Error() == EEXIST && platform::FolderExists(folder))) {
       Tell(kCannotCreateFolder);
       return false;
     }
@@ -120,10 +138,12 @@ class GameFolderPreparation {
 
 std::optional<std::string> PrepareGameFolder(platform::Ui& ui, Window& mainWindow,
                                              const GeneratorOptions& options,
-                                             std::int32_t logicNumber) {
+                                             std::int32_t logicNumber, platform::FolderLock& lock,
+                                             std::chrono::milliseconds lockWait) {
   GameFolderPreparation preparation(ui, mainWindow);
   std::optional<std::string> gameFolder = preparation.ReadGamePath();
-  if (!gameFolder || !preparation.EnsureGameFolder(*gameFolder)) {
+  if (!gameFolder || !preparation.EnsureGameFolder(*gameFolder) ||
+      !preparation.TakeTurn(*gameFolder, lock, lockWait)) {
     return std::nullopt;
   }
   if (options.GenerateSource != 0 && options.WriteToFile != 0) {

@@ -12,7 +12,7 @@ bool GenerateOutputs::Write(platform::MessageBoxes& boxes, bool tellWhy) const {
   std::vector<platform::FileToWrite> set;
   set.reserve(files_.size());
   for (const Output& file : files_) {
-    set.push_back({file.Path, file.Bytes});
+    set.push_back({file.Path, file.Bytes, linkFolders_});
   }
   const platform::FileResult written = platform::WriteFilesAtomically(set);
   if (written) {

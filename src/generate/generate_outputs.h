@@ -21,6 +21,9 @@ class GenerateOutputs {
   // failureText: the box the file's own output step shows when it cannot be written.
   void Add(std::string path, std::string bytes, std::string_view failureText);
   bool Empty() const { return files_.empty(); }
+  // A symbolic link at an output's path is written through only when it leads within one of
+  // these folders (each where its own links lead), and refused otherwise; without, wherever.
+  void KeepLinksWithin(std::vector<std::string> folders) { linkFolders_ = std::move(folders); }
 
   // Writes the files as one set. When one cannot be written, none is, and its output step's own
   // box is shown (no owner, caption "error"); with tellWhy, a second box of the same kind follows
@@ -35,6 +38,7 @@ class GenerateOutputs {
     std::string_view FailureText;
   };
   std::vector<Output> files_;
+  std::vector<std::string> linkFolders_;
 };
 
 }  // namespace quillet
