@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <system_error>
@@ -26,7 +27,8 @@ struct PlannedOutput {
   std::string Path;
   std::string Bytes;
   std::string RoomFile;
-  bool InGameFolder = false;  // a link there may lead only within the game folder
+  bool InGameFolder = false;       // a link there may lead only within the game folder
+  platform::DestinationLook Look;  // what is there, from the one look the run takes
 };
 
 // The folder a named output goes into ("." for a bare name).
@@ -105,6 +107,13 @@ class Generator {
         return Report(problems);
       }
     }
+    // A link in the game folder may lead only within it or its src folder (each where its own
+    // links lead): a folder from someone else cannot aim a replacement at any file of the user's.
+    sourceFolder_ = gameFolder + "src";
+    guardedFolders_ = {gameFolder, sourceFolder_};
+    if (request_.GameFolder) {
+      gameFolderLooker_ = std::make_unique<platform::DestinationLooker>(guardedFolders_);
+    }
     for (roomfile::PreparedRoom& room : rooms_) {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
@@ -150,10 +159,6 @@ class Generator {
         }
       }
     }
-    sourceFolder_ = gameFolder + "src";
-    // A link in the game folder may lead only within it or its src folder (each where its own
-    // links lead): a folder from someone else cannot aim a replacement at any file of the user's.
-    guardedFolders_ = {gameFolder, sourceFolder_};
     return Report(problems);
   }
 
@@ -173,9 +178,7 @@ class Generator {
     std::vector<platform::FileToWrite> files;
     files.reserve(outputs_.size());
     for (const PlannedOutput& output : outputs_) {
-      files.push_back({output.Path, output.Bytes,
-                       output.InGameFolder ? std::span<const std::string>(guardedFolders_)
-                                           : std::span<const std::string>()});
+      files.push_back({output.Path, output.Bytes, {}, &output.Look});
     }
     std::vector<std::string> writtenTo;
     const platform::FileResult written = platform::WriteFilesAtomically(files, writtenTo);
@@ -251,16 +254,28 @@ class Generator {
                          " (the same logic number twice?)");
       return;
     }
-    if (platform::PathExists(path) && !platform::FileExists(path)) {
-      problems.push_back(path + ": exists and is not a file");
-      return;
-    }
-    if (platform::FileExists(path) && !request_.Force) {
-      problems.push_back(path + ": already exists (use --force to replace it)");
-      return;
+    // One look at each output's path: the checks go by it, and so does the write.
+    platform::DestinationLook look =
+        inGameFolder ? gameFolderLooker_->Look(path) : plainLooker_.Look(path);
+    switch (look.What()) {
+      case platform::DestinationLook::Found::NotAFile:
+        problems.push_back(path + ": exists and is not a file");
+        return;
+      case platform::DestinationLook::Found::Refused:
+        // A file that cannot be written there (read-only, a link out of the game folder, a name
+        // too long): the write stops at it before anything is written, and says so.
+        break;
+      case platform::DestinationLook::Found::File:
+        if (!request_.Force) {
+          problems.push_back(path + ": already exists (use --force to replace it)");
+          return;
+        }
+        break;
+      case platform::DestinationLook::Found::Nothing:
+        break;
     }
     plannedPaths_.emplace(path, roomFile);
-    outputs_.push_back({path, bytes, roomFile, inGameFolder});
+    outputs_.push_back({path, bytes, roomFile, inGameFolder, std::move(look)});
   }
 
   bool Report(const std::vector<std::string>& problems) {
@@ -280,6 +295,8 @@ class Generator {
   std::string stdoutText_;
   std::string sourceFolder_;
   std::vector<std::string> guardedFolders_;
+  std::unique_ptr<platform::DestinationLooker> gameFolderLooker_;
+  platform::DestinationLooker plainLooker_;
   std::vector<platform::FolderLock> locks_;
   bool needsSourceFolder_ = false;
 };

@@ -103,9 +103,11 @@ class WindowsFileSetSystem final : public FileSetSystem {
     if (info.IsLink) {
       // The bytes go to the link's final target, in that target's folder; the link stays a link.
       if (!info.Reachable) {
+        destination.NotAFile = true;
         return FileResult::Refusal(path, "is a symbolic link that leads to no file");
       }
       if (!info.IsDiskFile) {
+        destination.NotAFile = true;
         return FileResult::Refusal(path, "is a symbolic link to something other than a file");
       }
       const std::wstring final = FinalPathOf(wide);
@@ -118,10 +120,12 @@ class WindowsFileSetSystem final : public FileSetSystem {
                                              ", which lies outside " + Listed(*linkFolders));
       }
     } else if (info.IsFolder) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is a folder");
     } else if (!info.Reachable) {
       return FileFailure(path, info.Error);
     } else if (!info.IsDiskFile) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is not a regular file");
     }
     if (info.IsReadOnly) {
