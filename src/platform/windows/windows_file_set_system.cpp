@@ -93,7 +93,9 @@ class WindowsFileSetSystem final : public FileSetSystem {
     const PathInfo info = InspectPath(wide);
     destination.Target = wide;
     if (!info.Exists) {
-      if (info.Error != ERROR_FILE_NOT_FOUND) {
+      // A folder that is not there (yet: a src folder made just before the write) holds no file
+      // either; writing into it fails with its own reason, as on POSIX.
+      if (info.Error != ERROR_FILE_NOT_FOUND && info.Error != ERROR_PATH_NOT_FOUND) {
         return FileFailure(path, info.Error);
       }
       destination.Folder = FolderOf(destination.Target);
