@@ -42,12 +42,14 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       clipboard_(clipboard),
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
-      roomFiles_(ui, state) {}
+      roomFiles_(ui, state),
+      readMe_(ui) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
+  readMe_.AddMenuEntry(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -61,10 +63,16 @@ void MainWindow::OnInit(Window& window) {
 }
 
 bool MainWindow::LoadSettings(Window& window) {
+  // A value the load could not use as it stood is lost as surely as one that was never read.
+  DamagedSavedValues damaged;
   bool allLoaded = TryLoad(LoadDefineNames, registry_, state_.Names);
-  allLoaded = TryLoad(LoadGeneratorOptions, registry_, state_.Options) && allLoaded;
   allLoaded =
-      TryLoad(LoadLookWordGroup, registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+      TryLoading([&] { LoadGeneratorOptions(registry_, state_.Options, damaged); }) && allLoaded;
+  allLoaded = TryLoading([&] {
+                LoadLookWordGroup(registry_, state_.Room.EntryLook.LookWordGroup, damaged);
+              }) &&
+              allLoaded;
+  allLoaded = damaged.empty() && allLoaded;
   std::string lastGamePath;
   if (TryLoad(LoadLastGamePath, registry_, lastGamePath)) {
     window.SetText(kIdGamePath, lastGamePath);
@@ -98,6 +106,9 @@ void MainWindow::SetUpControls(Window& window) {
 void MainWindow::OnSystemCommand(Window& window, int command) {
   if ((command & kSystemCommandMask) == kAboutSystemCommand) {
     ShowAboutBox(ui_, window);
+    return;
+  }
+  if (readMe_.OnSystemCommand(window, command)) {
     return;
   }
   ReportingFailures(window, [&] { roomFiles_.OnSystemCommand(window, command); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct GenerateRequest {
   bool Verbose = false;                    // list every file written
   // How long to wait for another Quillet run that writes the same folders.
   std::chrono::milliseconds LockWait = platform::kFolderLockWait;
+  std::size_t Threads = 0;  // rooms read and built at once, at most (0: one a core)
 };
 
 inline constexpr int kExitSuccess = 0;
@@ -35,9 +37,10 @@ inline constexpr int kExitBadInput = 2;
 // every output prepared and its destination checked, before anything is written; every problem
 // found is reported on errors (one line each, naming the file and why) and nothing is written.
 // The files are then written all or nothing: when one cannot be written, every destination keeps
-// what it held. The source text for --stdout goes to out last, and a failed write there is an
-// error too. With Verbose, each file written is listed (on out, or on errors when out carries the
-// source text). Returns the exit status.
+// what it held. The source text for --stdout goes to out first, before any file is committed,
+// and a failed write there is an error that leaves every file as it was. With Verbose, each file
+// written is listed (on out, or on errors when out carries the source text). Returns the exit
+// status.
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors);
 

@@ -11,6 +11,7 @@
 #include "generate/main_window_boxes.h"
 #include "generate/source_output.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 
 namespace quillet {
 
@@ -42,10 +43,10 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
     return;
   }
   const GeneratorOptions& options = state.Options;
-  if (options.GenerateCompiledCode == 0 && options.GenerateSource == 0) {
+  if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.GenerateSource)) {
     return;
   }
-  if (options.GenerateCompiledCode == 0 && options.WriteToFile == 0) {
+  if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.WriteToFile)) {
     // The source can go only to the clipboard: no file, so the game folder plays no part.
     RunReportingFailures(ui, mainWindow, [&] {
       GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
@@ -59,27 +60,16 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
   if (!gameFolder) {
     return;
   }
-  // Both files are made first and written together, so that a failure leaves both as they were.
-  GenerateOutputs outputs;
-  // A link in the game folder may lead only within it or its src folder: a game folder from
-  // someone else cannot aim the replacement at any file of the user's.
-  outputs.KeepLinksWithin({*gameFolder, *gameFolder + "src"});
-  std::optional<std::string> source;
-  if (options.GenerateCompiledCode != 0) {
+  // Each output is its own all-or-nothing write: a file that cannot be written keeps what it
+  // held and is told in its own box, and the other output still runs.
+  if (IsOn(options.GenerateCompiledCode)) {
     RunReportingFailures(ui, mainWindow,
-                         [&] { AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); });
+                         [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
   }
-  if (options.GenerateSource != 0) {
+  if (IsOn(options.GenerateSource)) {
     RunReportingFailures(ui, mainWindow, [&] {
-      source = AddLogicSource(state.Room, options, state.Names, *gameFolder, ui, outputs);
+      GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
     });
-  }
-  if (!outputs.Empty()) {
-    outputs.Write(ui, true);
-  }
-  lock.Release();
-  if (source && options.WriteToClipboard == 1) {
-    RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
   }
 }
 

@@ -3,11 +3,11 @@
 #include <cerrno>
 
 #include "generate/compiled_logic_output.h"
-#include "generate/generate_outputs.h"
 #include "generate/main_window_boxes.h"
 #include "generate/main_window_browse.h"
 #include "generate/output_error_box.h"
 #include "generate/source_output.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "resources/dialog_templates.h"
@@ -49,6 +49,10 @@ constexpr BoxText kReplaceCompiledFileQuestion = {
 
 constexpr std::string_view kSourceFolderName = "src";
 
+// The first line of the box that tells that another run kept the game folder; the folder and why
+// follow on the second.
+constexpr std::string_view kFolderBusyText = "No file was written: the old files are as they were.";
+
 class GameFolderPreparation {
  public:
   GameFolderPreparation(platform::Ui& ui, Window& mainWindow) : ui_(ui), window_(mainWindow) {}
@@ -81,7 +85,7 @@ class GameFolderPreparation {
                 std::chrono::milliseconds wait) {
     const platform::FileResult locked = platform::LockFolder(gameFolder, wait, lock);
     if (!locked) {
-      ShowOutputError(ui_, std::string(kNothingWrittenText) + "\n" + locked.Describe());
+      ShowOutputError(ui_, std::string(kFolderBusyText) + "\n" + locked.Describe());
       return false;
     }
     return true;
@@ -146,14 +150,14 @@ std::optional<std::string> PrepareGameFolder(platform::Ui& ui, Window& mainWindo
       !preparation.TakeTurn(*gameFolder, lock, lockWait)) {
     return std::nullopt;
   }
-  if (options.GenerateSource != 0 && options.WriteToFile != 0) {
+  if (IsOn(options.GenerateSource) && IsOn(options.WriteToFile)) {
     if (!preparation.EnsureSourceFolder(*gameFolder) ||
         !preparation.MayWrite(LogicSourcePath(*gameFolder, logicNumber),
                               kReplaceSourceFileQuestion)) {
       return std::nullopt;
     }
   }
-  if (options.GenerateCompiledCode != 0 &&
+  if (IsOn(options.GenerateCompiledCode) &&
       !preparation.MayWrite(CompiledLogicFileName(*gameFolder, logicNumber),
                             kReplaceCompiledFileQuestion)) {
     return std::nullopt;

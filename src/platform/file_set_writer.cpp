@@ -302,7 +302,12 @@ FileResult WriteFilesAtomically(std::span<const FileToWrite> files,
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const FileToWrite file{path, bytes};
+  return WriteFileAtomically(path, bytes, {});
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               std::span<const std::string> linkFolders) {
+  const FileToWrite file{path, bytes, linkFolders};
   return WriteFilesAtomically(std::span<const FileToWrite>(&file, 1));
 }
 

@@ -133,6 +133,10 @@ FileResult WriteFilesAtomically(std::span<const FileToWrite> files,
 
 // The same for one file.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same for one file whose symbolic link may lead only into linkFolders (see
+// FileToWrite::LinkFolders).
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               std::span<const std::string> linkFolders);
 
 // "<n> MiB", "<n> KiB" or "<n> bytes", for messages about size limits.
 std::string ByteSizeText(std::size_t bytes);

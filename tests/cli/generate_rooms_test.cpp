@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "file_size_limit.h"
+#include "model/quoted_input.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "sourcegen/logic_source.h"
@@ -164,6 +165,51 @@ TEST_F(GenerateRoomsTest, ProblemsWithTheOutputsAreFoundBeforeWriting) {
   EXPECT_NE(Generate(request).errors.find("absent.toml: cannot be read"), std::string::npos);
 }
 
+// Something in the way of the src folder is found with the other checks, in words that say what
+// it is, and nothing is written.
+TEST_F(GenerateRoomsTest, ASrcThatIsNoFolderIsToldForWhatItIs) {
+  struct Case {
+    std::string Name;
+    std::string Reason;
+  };
+  std::vector<Case> cases = {{"file", "is not a folder"}};
+#ifndef _WIN32
+  // Links need privileges on Windows; there a link loop is a POSIX file system's case anyway.
+  cases.push_back({"loop", "Too many levels of symbolic links"});
+  cases.push_back({"dangling", "No such file or directory"});
+#endif
+  for (const Case& kind : cases) {
+    SCOPED_TRACE(kind.Name);
+    const std::string game = folder_ / kind.Name;
+    std::filesystem::create_directory(game);
+    const std::string src = game + testing::SystemPath("/src");
+    if (kind.Name == "file") {
+      WriteFileBytes(src, "not a folder");
+    } else {
+      std::filesystem::create_symlink(kind.Name == "loop" ? src : game + "/nowhere", src);
+    }
+    GenerateRequest request;
+    request.RoomFiles = {forestPath_};
+    request.GameFolder = game;
+    const RunResult run = Generate(request);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.errors, "quillet-gen: " + src + ": " + kind.Reason + "\n");
+    EXPECT_FALSE(platform::PathExists(game + testing::SystemPath("/logic.005")));
+  }
+}
+
+// A key or option of any length is quoted cut, so that a message stays a line or two.
+TEST_F(GenerateRoomsTest, LongKeysAreQuotedCut) {
+  const std::string key = std::string(900000, 'k');
+  GenerateRequest request;
+  request.RoomFiles = {Room("long.toml", "LogicNumber = 1\n" + key + " = 1\n")};
+  request.CheckOnly = true;
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.errors, "quillet-gen: " + folder_ / "long.toml:2: " +
+                            std::string(kMaxQuotedInputChars, 'k') + "...: unknown key\n");
+}
+
 TEST_F(GenerateRoomsTest, ARoomThatCannotBeReadSaysWhy) {
 #ifdef _WIN32
   const std::string device = "NUL";
@@ -206,7 +252,7 @@ TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
   EXPECT_THAT(run.errors,
               AllOf(HasSubstr("bad.toml:1: LogicNumber: The logic number must be between"),
                     HasSubstr("bad.toml:2: HorizenY: unknown key; did you mean HorizonY?"),
-                    HasSubstr("bad.toml: EntryLookControls.EntryMessage:"),
+                    HasSubstr("bad.toml:4: EntryLookControls.EntryMessage:"),
                     HasSubstr("no-number.toml: LogicNumber: is missing"),
                     HasSubstr("logic.005: already exists (use --force to replace it)")));
   EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old");
@@ -427,7 +473,9 @@ class FailingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
+// Standard output is written before the files are committed, so a failure there leaves every
+// file as it was, and the message says so.
+TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnErrorAndWritesNoFile) {
   GenerateRequest request;
   request.RoomFiles = {forestPath_};
   request.SourceToStdout = true;
@@ -437,6 +485,21 @@ TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
   EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, errors),
             kExitBadInput);
   EXPECT_THAT(errors.str(), HasSubstr("quillet-gen: standard output: cannot be written"));
+
+  const std::string compiled = folder_ / "logic.005";
+  const std::string source = folder_ / "logic5.txt";
+  testing::WriteFileBytes(compiled, "old compiled");
+  testing::WriteFileBytes(source, "old source");
+  request.CompiledOut = compiled;
+  request.SourceOut = source;
+  request.Force = true;
+  std::ostringstream withFiles;
+  EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, withFiles),
+            kExitBadInput);
+  EXPECT_THAT(withFiles.str(), HasSubstr("standard output: cannot be written: the write failed; "
+                                         "nothing was written"));
+  EXPECT_EQ(testing::ReadFileBytes(compiled), "old compiled");
+  EXPECT_EQ(testing::ReadFileBytes(source), "old source");
 }
 
 TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
@@ -463,6 +526,120 @@ TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
   GeneratorOptions plain;
   plain.UseDefineNames = 0;
   EXPECT_EQ(Generate(request, plain, saved).errors, "");
+}
+
+// Rooms are read and built on every core; what a run tells and writes must not show it. A set of
+// rooms larger than the machine's cores, good and bad mixed, run on every core and on one.
+class ManyRoomsTest : public GenerateRoomsTest {
+ protected:
+  static constexpr int kRooms = 48;
+
+  // Room `index` of the set: most are good (one in eight with a define name that is warned
+  // about), one in eight has an unknown key, one in eight no logic number.
+  std::string SetRoom(int index) {
+    const std::string number = "LogicNumber = " + std::to_string(index + 1) + "\n";
+    const std::string name = "room" + std::to_string(index) + ".toml";
+    switch (index % 8) {
+      case 1:
+        return Room(name, number + "[DefineNames.Vars]\n3 = 'Room_No'\n");
+      case 3:
+        return Room(name, number + "HorizenY = 20\n");
+      case 6:
+        return Room(name, "HorizonY = 40\n");
+      default:
+        return Room(name, number + "HorizonY = " + std::to_string(40 + index) +
+                              "\n[[EgoPositions]]\nFromRoom = " + std::to_string(index + 2) +
+                              "\nPosX = " + std::to_string(index) + "\nPosY = 120\n");
+    }
+  }
+
+  static std::string Warning(const std::string& room) {
+    return "quillet-gen: warning: " + room +
+           ": define name Vars 3 \"Room_No\" differs from Vars 0 \"room_no\" only in letter "
+           "case, so a compiler takes the two for one name\n";
+  }
+};
+
+TEST_F(ManyRoomsTest, OutputsAndListingAreThoseOfARunOnOneCore) {
+  GenerateRequest request;
+  for (int index = 0; index < kRooms; ++index) {
+    if (index % 8 != 3 && index % 8 != 6) {
+      request.RoomFiles.push_back(SetRoom(index));
+    }
+  }
+  request.Verbose = true;
+  std::vector<RunResult> runs;
+  for (const std::size_t threads : {std::size_t{1}, std::size_t{0}}) {
+    const std::string game = folder_ / ("game" + std::to_string(threads));
+    ASSERT_TRUE(platform::CreateFolder(game));
+    request.GameFolder = game;
+    request.Threads = threads;
+    runs.push_back(Generate(request));
+    ASSERT_EQ(runs.back().status, kExitSuccess) << runs.back().errors;
+  }
+  // The listing names each game folder; the same text once the names agree.
+  const auto inGame = [&](std::string text, std::size_t threads) {
+    const std::string game = folder_ / ("game" + std::to_string(threads));
+    for (std::size_t at = text.find(game); at != std::string::npos; at = text.find(game, at)) {
+      text.replace(at, game.size(), "GAME");
+    }
+    return text;
+  };
+  EXPECT_EQ(inGame(runs[1].out, 0), inGame(runs[0].out, 1));
+  EXPECT_EQ(runs[1].errors, runs[0].errors);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_ / "game1")) {
+    if (entry.is_regular_file()) {
+      const std::string relative =
+          std::filesystem::relative(entry.path(), folder_ / "game1").string();
+      EXPECT_EQ(ReadFileBytes(folder_ / ("game0/" + relative)),
+                ReadFileBytes(entry.path().string()))
+          << relative;
+    }
+  }
+  EXPECT_EQ(Entries(folder_ / "game0").size(), Entries(folder_ / "game1").size());
+}
+
+TEST_F(ManyRoomsTest, ProblemsOfSeveralBadRoomsAreToldInTheRoomsOrder) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  GenerateRequest request;
+  for (int index = 0; index < kRooms; ++index) {
+    request.RoomFiles.push_back(SetRoom(index));
+  }
+  // The last room takes the first one's logic number.
+  const std::string twin = Room("twin.toml", "LogicNumber = 1\n");
+  request.RoomFiles.push_back(twin);
+  request.GameFolder = game;
+
+  // The warnings as the rooms are read, then the rooms' problems, then the outputs'.
+  std::string warnings;
+  std::string problems;
+  for (int index = 0; index < kRooms; ++index) {
+    const std::string room = request.RoomFiles[static_cast<std::size_t>(index)];
+    if (index % 8 == 1) {
+      warnings += Warning(room);
+    } else if (index % 8 == 3) {
+      problems += "quillet-gen: " + room + ":2: HorizenY: unknown key; did you mean HorizonY?\n";
+    } else if (index % 8 == 6) {
+      problems += "quillet-gen: " + room +
+                  ": LogicNumber: is missing; every room file names its logic (0 to 255, where 0 "
+                  "is the game's main logic)\n";
+    }
+  }
+  const std::string inGame = game + platform::kPathSeparator;
+  const std::string outputs =
+      "quillet-gen: " + twin + ": " + inGame + "logic.001 would also be written for " +
+      request.RoomFiles[0] + " (the same logic number twice?)\n" + "quillet-gen: " + twin + ": " +
+      inGame + "src" + platform::kPathSeparator + "logic1.txt would also be written for " +
+      request.RoomFiles[0] + " (the same logic number twice?)\n";
+  for (const std::size_t threads : {std::size_t{0}, std::size_t{1}}) {
+    request.Threads = threads;
+    const RunResult run = Generate(request);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.errors, warnings + problems + outputs) << threads << " threads";
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(Entries(game), ::testing::IsEmpty());
+  }
 }
 
 TEST_F(GenerateRoomsTest, CheckWritesNothing) {
