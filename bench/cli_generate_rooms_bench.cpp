@@ -1,9 +1,9 @@
 // quillet-gen's work for a whole game: 256 room files read, checked and written into a game
 // folder (logic.NNN and src/logicN.txt each) in one run, on every core and on one; the same run
-// paired with a minimal writer of the same 512 files in the same durable order, reporting the
-// ratio; --check of 4,096 rooms, on every core, on four and on one; and the 512 files of that game
-// written as one set (temporaries first, flushed together) against one file after the other, each
-// flushed before the next.
+// paired with a minimal writer of the same 512 files in the same durable order and with a plain
+// writer (each file flushed in turn), reporting the ratios; --check of 4,096 rooms, on every core,
+// on four and on one; and the 512 files of that game written as one set (temporaries first, flushed
+// together) against one file after the other, each flushed before the next.
 //
 // The rooms and the game go into a scratch folder under QUILLET_BENCH_DIR (default: the system's
 // temporary folder), so that one run can measure a disk (ext4) and another a tmpfs.
@@ -215,6 +215,21 @@ bool WriteLikeQuilletGen(const GameFiles& files) {
   return true;
 }
 
+// The plain writer: each file written over in place and flushed, one after the other, with no
+// temporaries and nothing kept for putting back.
+bool WriteEachInTurn(const GameFiles& files) {
+  for (const quillet::platform::FileToWrite& file : files.Files) {
+    const int fd = ::open(file.Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 ||
+        ::write(fd, file.Bytes.data(), file.Bytes.size()) !=
+            static_cast<ssize_t>(file.Bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -222,9 +237,10 @@ double Median(std::vector<double> values) {
 }
 
 // quillet-gen's whole path (read, check, build, probe, write) against the minimal writer of its
-// bytes, paired in each iteration so that both meet the same state of the machine and the disk.
-// The time shown is quillet-gen's; the counters are the writer's median time and the median of
-// the paired ratios (quillet-gen / writer).
+// bytes in its durable order and against the plain writer, paired in each iteration so that all
+// three meet the same state of the machine and the disk. The time shown is quillet-gen's; the
+// counters are the writers' median times and the medians of the paired ratios (quillet-gen /
+// writer).
 void BM_GenerateBesideMinimalWriter(benchmark::State& state) {
   GameFixture game;
   const GameFiles files = WrittenGame(game);
@@ -234,6 +250,8 @@ void BM_GenerateBesideMinimalWriter(benchmark::State& state) {
   std::ostringstream errors;
   std::vector<double> ratios;
   std::vector<double> writerSeconds;
+  std::vector<double> plainRatios;
+  std::vector<double> plainSeconds;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -241,19 +259,26 @@ void BM_GenerateBesideMinimalWriter(benchmark::State& state) {
     const Clock::time_point generated = Clock::now();
     const bool written = WriteLikeQuilletGen(files);
     const Clock::time_point end = Clock::now();
-    if (status != quillet::cli::kExitSuccess || !written) {
+    const bool writtenPlainly = WriteEachInTurn(files);
+    const Clock::time_point plainEnd = Clock::now();
+    if (status != quillet::cli::kExitSuccess || !written || !writtenPlainly) {
       state.SkipWithError("a run failed");
       break;
     }
     const double generateTime = std::chrono::duration<double>(generated - start).count();
     const double writeTime = std::chrono::duration<double>(end - generated).count();
+    const double plainTime = std::chrono::duration<double>(plainEnd - end).count();
     state.SetIterationTime(generateTime);
     ratios.push_back(generateTime / writeTime);
     writerSeconds.push_back(writeTime);
+    plainRatios.push_back(generateTime / plainTime);
+    plainSeconds.push_back(plainTime);
   }
   if (!ratios.empty()) {
     state.counters["writer_ms"] = Median(writerSeconds) * 1000;
     state.counters["ratio"] = Median(ratios);
+    state.counters["plain_ms"] = Median(plainSeconds) * 1000;
+    state.counters["plain_ratio"] = Median(plainRatios);
   }
 }
 BENCHMARK(BM_GenerateBesideMinimalWriter)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -7,10 +7,10 @@
 #include <QtGlobal>
 
 #include <csignal>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "app/main_window.h"
