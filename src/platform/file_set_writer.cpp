@@ -2,15 +2,20 @@
 // write temporary files beside them, flush them together, rename them into place, flush the
 // folders; whatever fails on the way puts back what this run moved and removes what it made.
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/processors.h"
 #include "platform/system_file_calls.h"
 #include "platform/temporary_files.h"
 
@@ -22,6 +27,40 @@ namespace fs = std::filesystem;
 
 // How often a fresh temporary name is tried when one is taken (by a file another run made).
 constexpr int kTemporaryNameAttempts = 16;
+
+// Files a thread takes at the least when the temporaries are written and flushed side by side:
+// a thread's start costs about as much as writing that many small files.
+constexpr std::size_t kFilesPerThread = 32;
+
+// Calls step(0) ... step(count - 1), on as many threads as there are cores for them when
+// together is true; else one after the other on this thread, up to the first that returns false.
+// Each call touches only its own index's file.
+void ForEachFile(std::size_t count, bool together, const std::function<bool(std::size_t)>& step) {
+  const std::size_t threads =
+      together ? std::min(UsableProcessorCount(), (count + kFilesPerThread - 1) / kFilesPerThread)
+               : 1;
+  if (threads <= 1) {
+    for (std::size_t index = 0; index < count && step(index); ++index) {
+    }
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  const auto drain = [&]() noexcept {
+    for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
+      static_cast<void>(step(index));
+    }
+  };
+  std::vector<std::jthread> helpers;
+  helpers.reserve(threads - 1);
+  try {
+    for (std::size_t started = 1; started < threads; ++started) {
+      helpers.emplace_back(drain);
+    }
+  } catch (const std::system_error&) {
+    // The system gives no more threads: those running and this one do the rest.
+  }
+  drain();
+}
 
 // One file of the set on its way.
 struct Pending {
@@ -55,21 +94,35 @@ class FileSetWriter {
     for (const fs::path& folder : folders_) {
       system_.RemoveStaleTemporaries(folder);
     }
-    for (Pending& file : pending_) {
-      if (FileResult written = WriteTemporary(file); !written) {
-        return written;
-      }
-    }
     // One flush round trip per file, one after the other, is what makes many small files slow:
     // every file's write-back is started first, so that the flushes that follow mostly find
     // their data already on its way. Every file's bytes are on the disk before a name changes.
-    for (const Pending& file : pending_) {
-      system_.StartWriteBack(file.Temporary);
-    }
-    for (Pending& file : pending_) {
-      if (FileResult flushed = system_.FlushAndClose(file.Temporary, file.File->Path); !flushed) {
-        return flushed;
+    // Where the system's steps may run side by side, the files are written, and then flushed, on
+    // several threads; a failure is told for the first file in the set's order that failed, as
+    // one file after the other would tell it, and whatever the others made is undone with it.
+    const bool together = system_.StepsMayRunTogether();
+    std::vector<FileResult> results(pending_.size(), FileResult::Success());
+    ForEachFile(pending_.size(), together, [&](std::size_t index) {
+      results[index] = WriteTemporary(pending_[index]);
+      if (together && results[index]) {
+        system_.StartWriteBack(pending_[index].Temporary);
       }
+      return results[index].Ok();
+    });
+    if (FileResult failed = FirstFailure(results); !failed) {
+      return failed;
+    }
+    if (!together) {
+      for (const Pending& file : pending_) {
+        system_.StartWriteBack(file.Temporary);
+      }
+    }
+    ForEachFile(pending_.size(), together, [&](std::size_t index) {
+      results[index] = system_.FlushAndClose(pending_[index].Temporary, pending_[index].File->Path);
+      return results[index].Ok();
+    });
+    if (FileResult failed = FirstFailure(results); !failed) {
+      return failed;
     }
     for (Pending& file : pending_) {
       if (FileResult placed = PlaceIntoDestination(file); !placed) {
@@ -139,6 +192,12 @@ class FileSetWriter {
       }
     }
     return &entry->second;
+  }
+
+  static FileResult FirstFailure(const std::vector<FileResult>& results) {
+    const auto failed = std::find_if(results.begin(), results.end(),
+                                     [](const FileResult& result) { return !result; });
+    return failed == results.end() ? FileResult::Success() : *failed;
   }
 
   FileResult WriteTemporary(Pending& file) {

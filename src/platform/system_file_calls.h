@@ -97,6 +97,10 @@ class FileSetSystem {
  public:
   virtual ~FileSetSystem() = default;
 
+  // Whether the steps of different files (CreateTemporary, Write, StartWriteBack, FlushAndClose)
+  // may be called from several threads at once.
+  virtual bool StepsMayRunTogether() const { return false; }
+
   // The final path of a folder, links resolved; none when it cannot be told.
   virtual std::optional<std::filesystem::path> FinalFolderPath(const std::string& folder) = 0;
   // What gets path's bytes, or why it is refused. With linkFolders (final paths), a link at path
