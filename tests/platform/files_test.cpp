@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "file_size_limit.h"
@@ -368,6 +369,14 @@ class OneStepFails final : public FileSetSystem {
  public:
   enum class Step { Create, Write, Flush, Replace, PlaceNew, FlushFolder };
   OneStepFails(Step step, int time) : step_(step), time_(time) {}
+  // The step fails for every file named in `paths`, whichever thread takes it: the files' steps
+  // run side by side wherever the real system lets them.
+  OneStepFails(Step step, std::set<std::string> paths)
+      : step_(step), time_(0), paths_(std::move(paths)) {}
+
+  bool StepsMayRunTogether() const override {
+    return !paths_.empty() && real_.StepsMayRunTogether();
+  }
 
   // Runs after each file is renamed into place (the n-th, from 1), before the next step.
   std::function<void(int placed, const Destination&)> AfterPlacing;
@@ -427,7 +436,12 @@ class OneStepFails final : public FileSetSystem {
   bool Remove(const fs::path& path) override { return real_.Remove(path); }
 
  private:
-  bool Fails(Step step, const std::string& /*shown*/) { return step == step_ && ++seen_ == time_; }
+  bool Fails(Step step, const std::string& shown) {
+    if (!paths_.empty()) {
+      return step == step_ && paths_.contains(shown);
+    }
+    return step == step_ && ++seen_ == time_;
+  }
   static FileResult Failure(const std::string& shown) {
     return FileResult::SystemError(shown, ENOSPC);
   }
@@ -443,7 +457,48 @@ class OneStepFails final : public FileSetSystem {
   int time_;
   int seen_ = 0;
   int placed_ = 0;
+  std::set<std::string> paths_;
 };
+
+// A set large enough to be written on several threads: whichever files fail, the first of them in
+// the set's order is told, and nothing of the set is left behind.
+TEST_F(FileSetFailure, AFailureAmongManyFilesWrittenTogetherIsTheFirstInTheSetsOrder) {
+  using Step = OneStepFails::Step;
+  std::vector<std::string> names;
+  std::vector<FileToWrite> files;
+  constexpr int kFiles = 200;
+  for (int number = 0; number < kFiles; ++number) {
+    names.push_back(folder_ / ("logic" + std::to_string(number) + ".txt"));
+  }
+  for (const std::string& name : names) {
+    files.push_back({name, "source"});
+  }
+  struct Case {
+    Step step;
+    std::set<int> failing;
+  };
+  const std::vector<Case> cases = {
+      {Step::Create, {150, 40, 199}}, {Step::Write, {0}},     {Step::Write, {120, 121}},
+      {Step::Flush, {199}},           {Step::Flush, {90, 7}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> paths;
+    for (const int number : c.failing) {
+      paths.insert(names[static_cast<std::size_t>(number)]);
+    }
+    OneStepFails system(c.step, paths);
+    const FileResult result = WriteFileSet(files, system);
+    EXPECT_EQ(result.Describe(),
+              names[static_cast<std::size_t>(*c.failing.begin())] + ": No space left on device")
+        << static_cast<int>(c.step);
+    ExpectNothingChanged();
+  }
+  OneStepFails none(Step::Create, std::set<std::string>{folder_ / "not in the set"});
+  ASSERT_TRUE(WriteFileSet(files, none));
+  for (const std::string& name : names) {
+    EXPECT_EQ(ReadFileBytes(name), "source");
+  }
+}
 
 TEST_F(FileSetFailure, AFailureAtAnyStepPutsBackEverythingThisRunMoved) {
   using Step = OneStepFails::Step;
