@@ -105,6 +105,7 @@ class Generator {
   // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     readings_.resize(request_.RoomFiles.size());
+    runConfusable_ = FindConfusableDefineNames(names);
     ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
                            [&](std::size_t index) {
                              RoomReading& reading = readings_[index];
@@ -356,8 +357,8 @@ class Generator {
   }
 
   // One room file read and prepared, and what it has to tell.
-  static void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
-                       const DefineNameTable& names, RoomReading& reading) {
+  void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
+                const DefineNameTable& names, RoomReading& reading) const {
     roomfile::RoomFile file;
     const bool read = roomfile::ReadRoomFile(fileName, file, reading.Problems);
     if (!file.Parsed) {
@@ -377,9 +378,8 @@ class Generator {
   // A name that a compiler takes for a number or for another name is legal (stored list files
   // rely on that), but the room's logic would not say what it seems to: a warning, which changes
   // no exit status. Names from the room file are told with the room; the others once a run.
-  static void FindConfusableNames(const roomfile::RoomFile& file,
-                                  const roomfile::PreparedRoom& room,
-                                  std::vector<ConfusableNameWarning>& warnings) {
+  void FindConfusableNames(const roomfile::RoomFile& file, const roomfile::PreparedRoom& room,
+                           std::vector<ConfusableNameWarning>& warnings) const {
     if (!IsOn(room.Options.UseDefineNames)) {
       return;
     }
@@ -391,7 +391,11 @@ class Generator {
       }
       return false;
     };
-    for (const ConfusableDefineName& found : FindConfusableDefineNames(room.Names)) {
+    std::vector<ConfusableDefineName> own;
+    if (!file.DefineNames.empty()) {
+      own = FindConfusableDefineNames(room.Names);
+    }
+    for (const ConfusableDefineName& found : file.DefineNames.empty() ? runConfusable_ : own) {
       warnings.push_back(
           {file.FileName,
            "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason,
@@ -463,6 +467,9 @@ class Generator {
   std::string stdoutText_;
   std::string sourceFolder_;
   std::vector<std::string> guardedFolders_;
+  // The run's define names' confusable ones, found once: a room that names nothing of its own
+  // has the run's names.
+  std::vector<ConfusableDefineName> runConfusable_;
   std::unique_ptr<platform::DestinationLooker> gameFolderLooker_;
   platform::DestinationLooker plainLooker_;
   std::vector<platform::FolderLock> locks_;

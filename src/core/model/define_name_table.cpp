@@ -55,12 +55,9 @@ void DefineNameTable::SetName(DefineNameType type, int number, std::string_view 
 }
 
 void DefineNameTable::CopyNamesFrom(const DefineNameTable& other) {
-  for (int type = 0; type < kDefineNameTypeCount; ++type) {
-    const auto t = static_cast<DefineNameType>(type);
-    for (int n = 0; n < kDefineNameTypes[static_cast<std::size_t>(type)].Count; ++n) {
-      SetName(t, n, other.Name(t, n));
-    }
-  }
+  // Every name of a table is bounded and never empty already (SetName sees to it): copied as it
+  // is, without being checked again, as each room of a run copies the run's table.
+  names_ = other.names_;
 }
 
 bool IsValidDefineName(std::string_view text) {
