@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cwchar>
+#include <functional>
 #include <locale>
 #include <set>
 
@@ -98,7 +99,7 @@ class TableReader {
 
   ~TableReader() {
     for (const auto& [key, node] : table_) {
-      if (used_.count(std::string(key.str())) != 0) {
+      if (used_.contains(key.str())) {
         continue;
       }
       Error(Name(key.str()), node, UnknownKeyRule(key.str()));
@@ -265,8 +266,8 @@ class TableReader {
   const std::string& fileName_;
   std::vector<std::string>& errors_;
   ReadingContext& context_;
-  std::set<std::string> used_;
-  std::vector<std::string> known_;  // in the order asked, for suggestions
+  std::set<std::string, std::less<>> used_;  // looked up by view, without a copy
+  std::vector<std::string> known_;           // in the order asked, for suggestions
 };
 
 void ReadEntryLook(TableReader& parent, EntryLookControls& entryLook) {
