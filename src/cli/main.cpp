@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "cli/generate_rooms.h"
+#include "cli/play_room.h"
 #include "cli/saved_settings_use.h"
+#include "options/saved_settings.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
 #include "roomfile/nearest_name.h"
@@ -14,13 +16,15 @@ namespace {
 
 using quillet::cli::GenerateRequest;
 
-void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
+void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names,
+                  std::string& scummVm) {
   const std::unique_ptr<quillet::platform::Registry> registry =
       quillet::platform::OpenUserRegistry();
   for (const std::string& warning : quillet::cli::LoadSavedSettings(
            *registry, quillet::platform::UserSettingsFilePath(), options, names)) {
     std::cerr << "quillet-gen: warning: " << warning << '\n';
   }
+  scummVm = quillet::ReadScummVmProgram(*registry);
 }
 
 int UsageError(const CLI::App& app, const std::string& problem) {
@@ -59,9 +63,18 @@ int main(int argc, char** argv) {
     std::cerr << "quillet-gen: " << arguments.Problem << '\n';
     return quillet::cli::kExitUsage;
   }
+  // Everything after "--" is ScummVM's, for --play; CLI11 never sees it.
   std::vector<const char*> argumentTexts;
+  quillet::cli::PlayRequest play;
+  bool sawSeparator = false;
   for (const std::string& argument : arguments.Values) {
-    argumentTexts.push_back(argument.c_str());
+    if (sawSeparator) {
+      play.ScummVmArguments.push_back(argument);
+    } else if (argument == "--" && !argumentTexts.empty()) {
+      sawSeparator = true;
+    } else {
+      argumentTexts.push_back(argument.c_str());
+    }
   }
 
   CLI::App app{
@@ -90,8 +103,33 @@ int main(int argc, char** argv) {
                "use the default options and define names, not the window's saved ones");
   app.add_flag("--check", request.CheckOnly, "read and check the rooms, write nothing");
   app.add_flag("-v,--verbose", request.Verbose, "list every file written");
+  std::optional<std::string> playRoom;
+  auto* playOption =
+      app.add_option("--play", playRoom,
+                     "play the room in ScummVM: a scratch copy of the --game folder with the room "
+                     "in it starts in the room, after the game's own start-up (its first room and "
+                     "intro are skipped); arguments after -- go to ScummVM")
+          ->type_name("ROOM.toml");
+  std::optional<int> fromRoom;
+  app.add_option("--from", fromRoom,
+                 "with --play: the room ego comes from (default: the first ego position's room, "
+                 "or a room no rule names)")
+      ->type_name("K")
+      ->check(CLI::Range(0, 255))
+      ->needs(playOption);
+  app.add_option("--scummvm", play.ScummVm,
+                 "with --play: the ScummVM program (default: the saved setting, then scummvm on "
+                 "the PATH, /usr/games/scummvm, the ScummVM Flatpak)")
+      ->type_name("PATH")
+      ->needs(playOption);
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
+  playOption->needs(game)
+      ->excludes("--source-out")
+      ->excludes("--compiled-out")
+      ->excludes(toStdout)
+      ->excludes("--check")
+      ->excludes("--force");
 
   try {
     app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());
@@ -106,6 +144,24 @@ int main(int argc, char** argv) {
   }
   if (!app.remaining().empty()) {
     return UsageError(app, UnknownOptions(app, app.remaining()));
+  }
+
+  if (sawSeparator && !playRoom) {
+    return UsageError(app, "the arguments after -- are ScummVM's, for --play");
+  }
+  if (playRoom) {
+    if (!request.RoomFiles.empty()) {
+      return UsageError(app, "--play takes its one room file, and no other");
+    }
+    play.RoomFile = *playRoom;
+    play.GameFolder = *request.GameFolder;
+    play.FromRoom = fromRoom;
+    quillet::GeneratorOptions options;
+    quillet::DefineNameTable names;
+    if (!noSavedSettings) {
+      LoadSettings(options, names, play.SavedScummVm);
+    }
+    return quillet::cli::PlayRoom(play, options, names, std::cout, std::cerr);
   }
 
   if (request.RoomFiles.empty()) {
@@ -128,7 +184,8 @@ int main(int argc, char** argv) {
   quillet::GeneratorOptions options;
   quillet::DefineNameTable names;
   if (!noSavedSettings) {
-    LoadSettings(options, names);
+    std::string unused;
+    LoadSettings(options, names, unused);
   }
   return quillet::cli::GenerateRooms(request, options, names, std::cout, std::cerr);
 }

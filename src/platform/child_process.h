@@ -40,6 +40,11 @@ class ChildProcess {
   std::optional<ProcessEnd> Poll();
   // Waits for its end.
   ProcessEnd Wait();
+  // Waits for its end; meanwhile a request to end this program (SIGINT, SIGTERM, SIGHUP; on
+  // Windows a console's Ctrl+C or close) does not end it but is passed on to the started program
+  // (on Windows the console gives it to every program on it), so that this one can tidy up after
+  // it. Only one such wait may run at a time.
+  ProcessEnd WaitPassingOnTermination();
 
  private:
   explicit ChildProcess(std::intptr_t handle) : handle_(handle) {}

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/child_process.h"
 
@@ -16,6 +17,17 @@ extern char** environ;
 namespace quillet::platform {
 
 namespace {
+
+// The program a WaitPassingOnTermination waits for, for the signal handler.
+volatile sig_atomic_t passOnTo = 0;
+
+void PassOn(int signal) {
+  if (passOnTo != 0) {
+    ::kill(static_cast<pid_t>(passOnTo), signal);
+  }
+}
+
+constexpr int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
 
 ProcessEnd EndFromStatus(int status) {
   ProcessEnd end;
@@ -100,6 +112,23 @@ ProcessEnd ChildProcess::Wait() {
     }
   }
   return *end_;
+}
+
+ProcessEnd ChildProcess::WaitPassingOnTermination() {
+  passOnTo = static_cast<sig_atomic_t>(handle_);
+  struct sigaction passing {};
+  passing.sa_handler = PassOn;
+  ::sigemptyset(&passing.sa_mask);
+  struct sigaction previous[std::size(kPassedOn)] = {};
+  for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
+    ::sigaction(kPassedOn[i], &passing, &previous[i]);
+  }
+  const ProcessEnd end = Wait();
+  for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
+    ::sigaction(kPassedOn[i], &previous[i], nullptr);
+  }
+  passOnTo = 0;
+  return end;
 }
 
 bool IsRunnableProgram(const std::string& path) {

@@ -122,6 +122,23 @@ ProcessEnd ChildProcess::Wait() {
   return *end_;
 }
 
+namespace {
+
+// Ctrl+C and a closed console reach every program on the console, the started one too: this one
+// only stays to tidy up after it.
+BOOL WINAPI StayForTheStartedProgram(DWORD) {
+  return TRUE;
+}
+
+}  // namespace
+
+ProcessEnd ChildProcess::WaitPassingOnTermination() {
+  ::SetConsoleCtrlHandler(StayForTheStartedProgram, TRUE);
+  const ProcessEnd end = Wait();
+  ::SetConsoleCtrlHandler(StayForTheStartedProgram, FALSE);
+  return end;
+}
+
 bool IsRunnableProgram(const std::string& path) {
   const DWORD attributes = ::GetFileAttributesW(win32::WideFromWindows1252(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
