@@ -6,9 +6,9 @@
 #include <set>
 #include <system_error>
 
-#include "app/compiled_logic_output.h"
-#include "app/source_output.h"
 #include "compiled/logic_resource.h"
+#include "generate/compiled_logic_output.h"
+#include "generate/source_output.h"
 #include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "platform/files.h"

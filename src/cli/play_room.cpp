@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/room_play.h"
+#include "generate/room_play.h"
 #include "cli/generate_rooms.h"
 #include "compiled/logic_resource.h"
 #include "platform/scummvm_location.h"
