@@ -42,13 +42,15 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       clipboard_(clipboard),
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
-      roomFiles_(ui, state) {}
+      roomFiles_(ui, state),
+      playRoom_(ui, registry, state) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   roomFiles_.AddMenuEntries(window);
+  playRoom_.AddMenuEntry(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
     // On a first run every load fails, since nothing was ever saved: one notice says it all.
@@ -100,7 +102,11 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
     ShowAboutBox(ui_, window);
     return;
   }
-  ReportingFailures(window, [&] { roomFiles_.OnSystemCommand(window, command); });
+  ReportingFailures(window, [&] {
+    if (!playRoom_.OnSystemCommand(window, command)) {
+      roomFiles_.OnSystemCommand(window, command);
+    }
+  });
 }
 
 // Nothing may leave a handler: the ego position list can run out of memory while it grows, and

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/ego_positioning.h"
+#include "app/play_room_command.h"
 #include "app/room_file_commands.h"
 #include "generate/app_state.h"
 #include "platform/clipboard.h"
@@ -36,8 +37,11 @@ class MainWindow : public platform::DialogBehaviour {
   void OnCommand(platform::Window& window, int control,
                  platform::Notification notification) override;
   // The system menu's "&About the Quillet" opens the About box; its room file entries (also
-  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room.
+  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room; "Play Room" (F5) plays it in ScummVM.
   void OnSystemCommand(platform::Window& window, int command) override;
+
+  // The rooms being played beside the window.
+  const PlayRoomCommand& PlayRoom() const { return playRoom_; }
 
   // A room file to open once the start-up is done (the program's argument).
   void OpenAtStart(std::string path) { startRoom_ = std::move(path); }
@@ -75,6 +79,7 @@ class MainWindow : public platform::DialogBehaviour {
   AppState& state_;
   EgoPositionCommands egoPositions_;
   RoomFileCommands roomFiles_;
+  PlayRoomCommand playRoom_;
   std::optional<std::string> startRoom_;
 };
 

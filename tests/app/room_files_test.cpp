@@ -110,7 +110,7 @@ class RoomFilesTest : public MainWindowTest {
 TEST_F(RoomFilesTest, TheSystemMenuHasTheRoomEntriesUnderAboutWithTheirShortcuts) {
   ScriptedDialog& window = OpenFirstRun();
   const std::vector<testing::SystemMenuEntry>& menu = window.SystemMenu();
-  ASSERT_EQ(menu.size(), 6u);
+  ASSERT_GE(menu.size(), 6u);  // other commands' entries follow
   EXPECT_EQ(menu[1].Command, kAboutSystemCommand);
   EXPECT_TRUE(menu[2].IsSeparator());
   EXPECT_EQ(menu[3].Text, "&Open Room...");
