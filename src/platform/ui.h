@@ -34,10 +34,13 @@ struct Shortcut {
   bool IsFunctionKey() const { return FunctionKey != 0; }
   // How a menu shows it: "Ctrl+O", "Ctrl+Shift+S", "F5".
   std::string Text() const {
+    std::string text = IsFunctionKey() ? "F" : Shift ? "Ctrl+Shift+" : "Ctrl+";
     if (IsFunctionKey()) {
-      return "F" + std::to_string(FunctionKey);
+      text.append(std::to_string(FunctionKey));
+    } else {
+      text.push_back(Letter);
     }
-    return std::string(Shift ? "Ctrl+Shift+" : "Ctrl+") + Letter;
+    return text;
   }
   friend bool operator==(const Shortcut&, const Shortcut&) = default;
 };

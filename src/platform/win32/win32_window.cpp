@@ -264,7 +264,8 @@ void Win32Window::AppendSystemMenuEntry(int command, std::string_view text,
   std::string shown(text);
   if (shortcut) {
     // A tab puts the keys in the menu's column for them.
-    shown += "\t" + shortcut->Text();
+    shown.push_back('\t');
+    shown.append(shortcut->Text());
   }
   AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), WideFromWindows1252(shown).c_str());
   systemMenu_.push_back({command, shortcut});
