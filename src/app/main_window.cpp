@@ -43,6 +43,7 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
+      gameCommands_(ui, clipboard, state),
       playRoom_(ui, registry, state) {}
 
 void MainWindow::OnInit(Window& window) {
@@ -50,6 +51,7 @@ void MainWindow::OnInit(Window& window) {
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   roomFiles_.AddMenuEntries(window);
+  gameCommands_.AddMenuEntries(window);
   playRoom_.AddMenuEntry(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -103,8 +105,9 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
     return;
   }
   ReportingFailures(window, [&] {
-    if (!playRoom_.OnSystemCommand(window, command)) {
-      roomFiles_.OnSystemCommand(window, command);
+    if (!roomFiles_.OnSystemCommand(window, command) &&
+        !gameCommands_.OnSystemCommand(window, command)) {
+      playRoom_.OnSystemCommand(window, command);
     }
   });
 }

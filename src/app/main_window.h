@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/ego_positioning.h"
+#include "app/game_commands.h"
 #include "app/play_room_command.h"
 #include "app/room_file_commands.h"
 #include "generate/app_state.h"
@@ -37,7 +38,8 @@ class MainWindow : public platform::DialogBehaviour {
   void OnCommand(platform::Window& window, int control,
                  platform::Notification notification) override;
   // The system menu's "&About the Quillet" opens the About box; its room file entries (also
-  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room; "Play Room" (F5) plays it in ScummVM.
+  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room; "Generate into Game" (Ctrl+G) runs
+  // Generate and adds the logic to the game; "Play Room" (F5) plays the room in ScummVM.
   void OnSystemCommand(platform::Window& window, int command) override;
 
   // The rooms being played beside the window.
@@ -79,6 +81,7 @@ class MainWindow : public platform::DialogBehaviour {
   AppState& state_;
   EgoPositionCommands egoPositions_;
   RoomFileCommands roomFiles_;
+  GameCommands gameCommands_;
   PlayRoomCommand playRoom_;
   std::optional<std::string> startRoom_;
 };

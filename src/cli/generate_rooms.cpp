@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "compiled/logic_resource.h"
+#include "game/add_to_game.h"
+#include "game/game.h"
 #include "generate/compiled_logic_output.h"
 #include "generate/source_output.h"
 #include "model/confusable_define_names.h"
@@ -68,10 +70,19 @@ class Generator {
         return Report(problems);
       }
     }
+    if (request_.AddToGame) {
+      // The game is checked with the rooms: when it cannot take them, nothing is written.
+      game::Game game;
+      if (game::MaybeProblem problem = game.Open(*request_.GameFolder)) {
+        problems.push_back(problem->Describe() + "; nothing was written");
+        return Report(problems);
+      }
+    }
+    std::map<int, std::string> addedBy;
     for (roomfile::PreparedRoom& room : rooms_) {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
-          request_.CompiledOut.has_value() ||
+          request_.CompiledOut.has_value() || request_.AddToGame ||
           (request_.GameFolder.has_value() && options.GenerateCompiledCode != 0);
       const bool wantsSourceFile = request_.GameFolder.has_value() && options.GenerateSource != 0 &&
                                    options.WriteToFile != 0;
@@ -91,6 +102,15 @@ class Generator {
         if (request_.GameFolder && options.GenerateCompiledCode != 0) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
+        }
+        if (request_.AddToGame) {
+          const int number = room.Room.Logic.LogicNumber;
+          if (const auto [earlier, added] = addedBy.emplace(number, room.FileName); !added) {
+            problems.push_back(room.FileName + ": logic " + std::to_string(number) +
+                               " would also be added to the game for " + earlier->second);
+          } else {
+            logicsToAdd_.push_back({number, bytes});
+          }
         }
       }
       if (wantsSource) {
@@ -155,6 +175,23 @@ class Generator {
       WriteStandardOutput(problems);
     }
     return Report(problems);
+  }
+
+  // Adds every room's compiled logic to the game, once the files are written.
+  bool AddToGame() {
+    game::AddReport report;
+    if (game::MaybeProblem problem =
+            game::AddLogicsToGame(*request_.GameFolder, logicsToAdd_, report)) {
+      return Report({problem->Describe() + "; nothing was added to the game"});
+    }
+    for (const game::AddedLogic& added : report.added) {
+      out_ << added.Describe() << '\n';
+    }
+    if (request_.Verbose) {
+      out_ << "kept the directory as it was in " << report.backup << '\n'
+           << report.UnusedText() << '\n';
+    }
+    return true;
   }
 
  private:
@@ -229,6 +266,7 @@ class Generator {
   std::ostream& errors_;
   std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
+  std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;
   std::set<std::string> warnedNames_;
   std::string stdoutText_;
@@ -252,7 +290,10 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     if (request.CheckOnly) {
       return kExitSuccess;
     }
-    return generator.Write() ? kExitSuccess : kExitBadInput;
+    if (!generator.Write()) {
+      return kExitBadInput;
+    }
+    return !request.AddToGame || generator.AddToGame() ? kExitSuccess : kExitBadInput;
   } catch (const CMallocFailedException& error) {
     errors << "quillet-gen: " << error.what() << '\n';
     return kExitBadInput;

@@ -20,6 +20,7 @@ struct GenerateRequest {
   bool Force = false;                      // existing output files may be replaced
   bool CheckOnly = false;                  // validate, write nothing
   bool Verbose = false;                    // list every file written
+  bool AddToGame = false;                  // --add-to-game: into the AGI game in GameFolder
 };
 
 inline constexpr int kExitSuccess = 0;
@@ -33,7 +34,13 @@ inline constexpr int kExitBadInput = 2;
 // The files are then written all or nothing: when one cannot be written, every destination keeps
 // what it held. The source text for --stdout goes to out last, and a failed write there is an
 // error too. With Verbose, each file written is listed (on out, or on errors when out carries the
-// source text). Returns the exit status.
+// source text).
+//
+// With AddToGame, the AGI game in the game folder is read and checked with the rooms, before
+// anything is written, and once the files are written every room's compiled logic is added to it
+// in one go (game/add_to_game.h); each logic added is told on out ("logic 5 added to VOL.0 (145
+// bytes)"), and with Verbose the copy of the old directory and the game's unused space too.
+// Returns the exit status.
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors);
 

@@ -19,11 +19,12 @@ namespace {
 constexpr std::string_view kGeneratorFailureCaption = "error";
 
 // Runs one generator; its memory and clipboard failures are told over the main window, which
-// stays open, and do not stop the other output.
+// stays open, and do not stop the other output. False when it failed.
 template <class RunGenerator>
-void RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGenerator run) {
+bool RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGenerator run) {
   try {
     run();
+    return true;
   } catch (const CMallocFailedException& failure) {
     ShowMainWindowMessage(ui, mainWindow, failure.what(), kGeneratorFailureCaption);
   } catch (const COpenClipboardFailedException& failure) {
@@ -32,49 +33,60 @@ void RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGen
     ShowMainWindowMessage(ui, mainWindow, CMallocFailedException().what(),
                           kGeneratorFailureCaption);
   }
+  return false;
 }
 
 }  // namespace
 
-void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
-              platform::Window& mainWindow) {
+GenerateOutcome Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
+                         platform::Window& mainWindow) {
+  GenerateOutcome outcome;
   if (!ReadMainWindowIntoDescription(ui, mainWindow, state.Room, state.Options)) {
-    return;
+    return outcome;
   }
   const GeneratorOptions& options = state.Options;
   if (options.GenerateCompiledCode == 0 && options.GenerateSource == 0) {
-    return;
+    outcome.completed = true;
+    return outcome;
   }
   if (options.GenerateCompiledCode == 0 && options.WriteToFile == 0) {
     // The source can go only to the clipboard: no file, so the game folder plays no part.
-    RunReportingFailures(ui, mainWindow, [&] {
+    outcome.completed = RunReportingFailures(ui, mainWindow, [&] {
       GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
     });
-    return;
+    return outcome;
   }
   const std::optional<std::string> gameFolder =
       PrepareGameFolder(ui, mainWindow, options, state.Room.Logic.LogicNumber);
   if (!gameFolder) {
-    return;
+    return outcome;
   }
+  outcome.gameFolder = gameFolder;
   // Both files are made first and written together, so that a failure leaves both as they were.
   GenerateOutputs outputs;
   std::optional<std::string> source;
+  bool made = true;
   if (options.GenerateCompiledCode != 0) {
-    RunReportingFailures(ui, mainWindow,
-                         [&] { AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); });
+    made = RunReportingFailures(
+               ui, mainWindow,
+               [&] { made = AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); }) &&
+           made;
   }
   if (options.GenerateSource != 0) {
-    RunReportingFailures(ui, mainWindow, [&] {
-      source = AddLogicSource(state.Room, options, state.Names, *gameFolder, ui, outputs);
-    });
+    made = RunReportingFailures(ui, mainWindow,
+                                [&] {
+                                  source = AddLogicSource(state.Room, options, state.Names,
+                                                          *gameFolder, ui, outputs);
+                                }) &&
+           source.has_value() && made;
   }
-  if (!outputs.Empty()) {
-    outputs.Write(ui, true);
-  }
+  const bool written = outputs.Empty() || outputs.Write(ui, true);
   if (source && options.WriteToClipboard == 1) {
-    RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
+    made = RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); }) &&
+           made;
   }
+  outcome.completed = made && written;
+  return outcome;
 }
 
 }  // namespace quillet

@@ -4,7 +4,6 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <iostream>
 
+#include "child_process.h"
 #include "game/add_to_game.h"
 #include "game/game.h"
 #include "game_fixture.h"
@@ -26,39 +26,10 @@ namespace {
 using test::FolderFiles;
 using test::SmallGame;
 using test::SomeLogic;
+using testing::ChildEnd;
+using testing::kChildCannotArrange;
+using testing::RunInChild;
 using testing::TempFolder;
-
-// The child's exit status when it could not arrange the fault (the test proves nothing then).
-constexpr int kCannotArrange = 77;
-
-struct ChildEnd {
-  int exitCode = -1;  // -1 when it died of a signal
-  int signal = 0;
-};
-
-ChildEnd RunInChild(const std::function<int()>& body) {
-  std::cout.flush();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int code = 1;
-    try {
-      code = body();
-    } catch (const std::exception& error) {
-      std::cerr << "child: " << error.what() << '\n';
-    }
-    std::cerr.flush();
-    ::_exit(code);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ChildEnd end;
-  if (WIFEXITED(status)) {
-    end.exitCode = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    end.signal = WTERMSIG(status);
-  }
-  return end;
-}
 
 // In the child: the add is refused with a problem that starts with expected, and every file of
 // the game is as it was.
@@ -144,7 +115,7 @@ TEST(AddToGameOnDisk, AFullDiskLeavesEveryFileAsItWas) {
     std::filesystem::create_directory(disk);
     const ChildEnd end = RunInChild([&] {
       if (!MountSmallDisk(disk)) {
-        return kCannotArrange;
+        return kChildCannotArrange;
       }
       const std::string game = disk + "/game";
       std::filesystem::create_directory(game);
@@ -155,7 +126,7 @@ TEST(AddToGameOnDisk, AFullDiskLeavesEveryFileAsItWas) {
       }
       return AddIsRefusedLeavingTheGame(game, 8000, c.expected);
     });
-    if (end.exitCode == kCannotArrange) {
+    if (end.exitCode == kChildCannotArrange) {
       GTEST_SKIP() << "no small file system can be mounted here";
     }
     EXPECT_EQ(end.exitCode, 0);
@@ -176,12 +147,12 @@ TEST(AddToGameOnDisk, AFolderTheUserMayNotWriteLeavesEveryFileAsItWas) {
     // Root may write anything: the add runs as nobody, as a user of the game folder would.
     constexpr uid_t kNobody = 65534;
     if (::getuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      return kCannotArrange;
+      return kChildCannotArrange;
     }
     return AddIsRefusedLeavingTheGame(game, 20, "VOL.1: Permission denied; the game is as it was");
   });
   ::chmod(game.c_str(), 0755);
-  if (end.exitCode == kCannotArrange) {
+  if (end.exitCode == kChildCannotArrange) {
     GTEST_SKIP() << "cannot run as a user without rights to the folder";
   }
   EXPECT_EQ(end.exitCode, 0);

@@ -189,7 +189,8 @@ TEST(AddToGame, ANewVolumeIsNamedAsTheFirstOneIs) {
 struct Refusal {
   const char* name;
   std::function<void(const TempFolder&)> arrange;
-  LogicToAdd logic;
+  int number;
+  std::size_t logicBytes;
   std::string expected;  // the start of the problem's description
 };
 
@@ -203,28 +204,19 @@ TEST(AddToGame, RefusesLeavingEveryFileAsItWas) {
          directory[11] = 0x02;
          testing::WriteFileBytes(folder / "SNDDIR", directory);
        },
-       {5, SomeLogic(5, 20)},
-       "SNDDIR, sound 3: no resource header at offset 2 of VOL.0"},
+       5, 20, "SNDDIR, sound 3: no resource header at offset 2 of VOL.0"},
       {"a volume file missing",
-       [](const TempFolder& folder) { std::filesystem::remove(folder / "VOL.1"); },
-       {5, SomeLogic(5, 20)},
+       [](const TempFolder& folder) { std::filesystem::remove(folder / "VOL.1"); }, 5, 20,
        "LOGDIR, logic 2: leads to VOL.1, which is missing"},
-      {"a logic number past 255",
-       [](const TempFolder&) {},
-       {256, SomeLogic(0, 20)},
+      {"a logic number past 255", [](const TempFolder&) {}, 256, 20,
        "LOGDIR, logic 256: a logic number is 0 to 255"},
-      {"an empty logic",
-       [](const TempFolder&) {},
-       {5, ""},
+      {"an empty logic", [](const TempFolder&) {}, 5, 0,
        "LOGDIR, logic 5: is 0 bytes; a resource is 1 to 65535"},
-      {"a logic too long for its header",
-       [](const TempFolder&) {},
-       {5, std::string(65536, 'x')},
+      {"a logic too long for its header", [](const TempFolder&) {}, 5, 65536,
        "LOGDIR, logic 5: is 65536 bytes"},
       {"a backup that cannot be written",
        [](const TempFolder& folder) { std::filesystem::create_directory(folder / "LOGDIR.bak"); },
-       {5, SomeLogic(5, 20)},
-       "LOGDIR.bak: is a folder; the game is as it was"},
+       5, 20, "LOGDIR.bak: is a folder; the game is as it was"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -233,7 +225,8 @@ TEST(AddToGame, RefusesLeavingEveryFileAsItWas) {
     refusal.arrange(folder);
     const auto before = FolderFiles(folder.Path());
     AddReport report;
-    const MaybeProblem problem = AddLogicToGame(folder.Path(), refusal.logic, report);
+    const MaybeProblem problem = AddLogicToGame(
+        folder.Path(), {refusal.number, std::string(refusal.logicBytes, 'x')}, report);
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->Describe().substr(0, refusal.expected.size()), refusal.expected)
         << problem->Describe();

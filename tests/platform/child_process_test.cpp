@@ -55,8 +55,13 @@ TEST(ChildProcess, PollsWithoutWaitingAndRefusesWhatCannotStart) {
 // A request to end the waiting program reaches the started one instead, and the wait tells it.
 TEST(ChildProcess, PassesATerminationOnWhileWaiting) {
   std::string problem;
+  // The pause lets the wait begin; the loop ends by itself, so a signal not passed on fails the
+  // test instead of leaving the program behind.
   auto process = ChildProcess::Start(
-      "/bin/sh", {"sh", "-c", "kill -TERM $PPID; while :; do sleep 0.01; done"}, problem);
+      "/bin/sh",
+      {"sh", "-c",
+       "sleep 0.2; kill -TERM $PPID; i=0; while [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done"},
+      problem);
   ASSERT_NE(process, nullptr) << problem;
   const ProcessEnd end = process->WaitPassingOnTermination();
   EXPECT_EQ(end.Signal, SIGTERM);
