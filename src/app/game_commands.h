@@ -9,7 +9,8 @@
 namespace quillet {
 
 // The system menu's "Generate into Game" entry, under its own separator (Ctrl+G).
-inline constexpr int kGenerateIntoGameCommand = 0x100;
+inline constexpr int kGenerateIntoGameCommand =
+    0x400;  // a multiple of 16, as system commands must be
 inline constexpr std::string_view kGenerateIntoGameEntry = "&Generate into Game";
 inline constexpr platform::Shortcut kGenerateIntoGameKeys{'G'};
 inline constexpr std::string_view kGenerateIntoGameCaption = "Generate into Game";

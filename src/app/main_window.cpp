@@ -43,6 +43,7 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
+      readMe_(ui),
       gameCommands_(ui, clipboard, state),
       playRoom_(ui, registry, state) {}
 
@@ -50,9 +51,10 @@ void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
-  roomFiles_.AddMenuEntries(window);
+  readMe_.AddMenuEntry(window);
   gameCommands_.AddMenuEntries(window);
   playRoom_.AddMenuEntry(window);
+  roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
     // On a first run every load fails, since nothing was ever saved: one notice says it all.
@@ -65,10 +67,16 @@ void MainWindow::OnInit(Window& window) {
 }
 
 bool MainWindow::LoadSettings(Window& window) {
+  // A value the load could not use as it stood is lost as surely as one that was never read.
+  DamagedSavedValues damaged;
   bool allLoaded = TryLoad(LoadDefineNames, registry_, state_.Names);
-  allLoaded = TryLoad(LoadGeneratorOptions, registry_, state_.Options) && allLoaded;
   allLoaded =
-      TryLoad(LoadLookWordGroup, registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+      TryLoading([&] { LoadGeneratorOptions(registry_, state_.Options, damaged); }) && allLoaded;
+  allLoaded = TryLoading([&] {
+                LoadLookWordGroup(registry_, state_.Room.EntryLook.LookWordGroup, damaged);
+              }) &&
+              allLoaded;
+  allLoaded = damaged.empty() && allLoaded;
   std::string lastGamePath;
   if (TryLoad(LoadLastGamePath, registry_, lastGamePath)) {
     window.SetText(kIdGamePath, lastGamePath);
@@ -102,6 +110,9 @@ void MainWindow::SetUpControls(Window& window) {
 void MainWindow::OnSystemCommand(Window& window, int command) {
   if ((command & kSystemCommandMask) == kAboutSystemCommand) {
     ShowAboutBox(ui_, window);
+    return;
+  }
+  if (readMe_.OnSystemCommand(window, command)) {
     return;
   }
   ReportingFailures(window, [&] {

@@ -1,6 +1,7 @@
 #include "cli/generate_rooms.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
@@ -13,6 +14,7 @@
 #include "generate/source_output.h"
 #include "model/confusable_define_names.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
@@ -36,6 +38,16 @@ std::string WithSeparator(std::string folder) {
   return folder;
 }
 
+// Why something that is there cannot be the src folder: the system's own words when it cannot
+// even be looked at (a link loop, a link to nowhere), otherwise that it is no folder.
+std::string NoFolderReason(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(std::filesystem::path(path), error);
+  return error || status.type() == std::filesystem::file_type::not_found ? error.message()
+                                                                         : "is not a folder";
+}
+
 class Generator {
  public:
   Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
@@ -46,12 +58,16 @@ class Generator {
     std::vector<std::string> problems;
     for (const std::string& fileName : request_.RoomFiles) {
       roomfile::RoomFile file;
+      const std::size_t problemsBefore = problems.size();
       const bool read = roomfile::ReadRoomFile(fileName, file, problems);
       if (!file.Parsed) {
         continue;
       }
       roomfile::PreparedRoom prepared;
-      if (roomfile::PrepareRoom(file, options, names, prepared, problems) && read) {
+      const bool preparedWell = roomfile::PrepareRoom(file, options, names, prepared, problems);
+      // The file's problems in the order of its lines, whichever check found them.
+      roomfile::SortProblemsByLine(problems, problemsBefore, fileName);
+      if (preparedWell && read) {
         WarnAboutConfusableNames(file, prepared);
         rooms_.push_back(std::move(prepared));
       }
@@ -83,9 +99,9 @@ class Generator {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
           request_.CompiledOut.has_value() || request_.AddToGame ||
-          (request_.GameFolder.has_value() && options.GenerateCompiledCode != 0);
-      const bool wantsSourceFile = request_.GameFolder.has_value() && options.GenerateSource != 0 &&
-                                   options.WriteToFile != 0;
+          (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
+      const bool wantsSourceFile = request_.GameFolder.has_value() &&
+                                   IsOn(options.GenerateSource) && IsOn(options.WriteToFile);
       const bool wantsSource =
           request_.SourceOut.has_value() || request_.SourceToStdout || wantsSourceFile;
 
@@ -99,7 +115,7 @@ class Generator {
         if (request_.CompiledOut) {
           Plan(*request_.CompiledOut, bytes, room.FileName, problems);
         }
-        if (request_.GameFolder && options.GenerateCompiledCode != 0) {
+        if (request_.GameFolder && IsOn(options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
         }
@@ -134,11 +150,23 @@ class Generator {
       }
     }
     sourceFolder_ = gameFolder + "src";
+    if (needsSourceFolder_ && platform::PathExists(sourceFolder_) &&
+        !platform::FolderExists(sourceFolder_)) {
+      problems.push_back(sourceFolder_ + ": " + NoFolderReason(sourceFolder_));
+    }
     return Report(problems);
   }
 
   bool Write() {
     std::vector<std::string> problems;
+    // Standard output takes the text before any file is committed: a full disk or a closed pipe
+    // there then fails the run with every destination as it was.
+    if (request_.SourceToStdout && !WriteStandardOutput(problems)) {
+      if (!outputs_.empty()) {
+        problems.back() += "; nothing was written";
+      }
+      return Report(problems);
+    }
     bool createdSourceFolder = false;
     if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
       const platform::FileResult created = platform::CreateFolder(sourceFolder_);
@@ -171,18 +199,21 @@ class Generator {
         list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
       }
     }
-    if (request_.SourceToStdout) {
-      WriteStandardOutput(problems);
-    }
     return Report(problems);
   }
 
   // Adds every room's compiled logic to the game, once the files are written.
   bool AddToGame() {
     game::AddReport report;
+    const auto waiting = [&](game::AddStep step) {
+      if (step == game::AddStep::kWaitingForLock) {
+        errors_ << "quillet-gen: waiting for another Quillet run writing " << *request_.GameFolder
+                << '\n';
+      }
+    };
     if (game::MaybeProblem problem =
-            game::AddLogicsToGame(*request_.GameFolder, logicsToAdd_, report)) {
-      return Report({problem->Describe() + "; nothing was added to the game"});
+            game::AddLogicsToGame(*request_.GameFolder, logicsToAdd_, report, waiting)) {
+      return Report({problem->Describe()});
     }
     for (const game::AddedLogic& added : report.added) {
       out_ << added.Describe() << '\n';
@@ -200,7 +231,7 @@ class Generator {
   // no exit status. Names from the room file are told with the room; the others once a run.
   void WarnAboutConfusableNames(const roomfile::RoomFile& file,
                                 const roomfile::PreparedRoom& room) {
-    if (room.Options.UseDefineNames == 0) {
+    if (!IsOn(room.Options.UseDefineNames)) {
       return;
     }
     const auto fromRoomFile = [&](const DefineNameEntry& entry) {
@@ -222,7 +253,7 @@ class Generator {
     }
   }
 
-  void WriteStandardOutput(std::vector<std::string>& problems) {
+  bool WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
     out_ << stdoutText_;
     out_.flush();
@@ -231,7 +262,9 @@ class Generator {
       problems.push_back("standard output: cannot be written: " +
                          (error != 0 ? std::error_code(error, std::generic_category()).message()
                                      : std::string("the write failed")));
+      return false;
     }
+    return true;
   }
 
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,

@@ -32,9 +32,9 @@ inline constexpr int kExitBadInput = 2;
 // every output prepared and its destination checked, before anything is written; every problem
 // found is reported on errors (one line each, naming the file and why) and nothing is written.
 // The files are then written all or nothing: when one cannot be written, every destination keeps
-// what it held. The source text for --stdout goes to out last, and a failed write there is an
-// error too. With Verbose, each file written is listed (on out, or on errors when out carries the
-// source text).
+// what it held. The source text for --stdout goes to out first, before any file is committed,
+// and a failed write there is an error that leaves every file as it was. With Verbose, each file
+// written is listed (on out, or on errors when out carries the source text).
 //
 // With AddToGame, the AGI game in the game folder is read and checked with the rooms, before
 // anything is written, and once the files are written every room's compiled logic is added to it

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/file_ranges.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 
 namespace quillet::game {
 
@@ -143,17 +144,26 @@ MaybeProblem AddLogicsToGame(const std::string& folder, std::span<const LogicToA
       observer(reached);
     }
   };
+  platform::FolderLock lock;
+  if (platform::FileResult locked = platform::LockFolder(folder, platform::kFolderLockWait, lock,
+                                                         [&] { step(AddStep::kWaitingForLock); });
+      !locked) {
+    return GameProblem{folder, "", locked.Reason() + "; nothing was added to the game"};
+  }
   Game game;
   if (MaybeProblem problem = game.Open(folder)) {
+    problem->what += "; nothing was added to the game";
     return problem;
   }
   const GameFiles& files = game.Files();
   if (MaybeProblem problem = CheckLogics(files, logics)) {
+    problem->what += "; nothing was added to the game";
     return problem;
   }
   std::vector<Placement> placements;
   std::map<int, VolumeAppend> appends;
   if (MaybeProblem problem = PlaceLogics(game, logics, placements, appends)) {
+    problem->what += "; nothing was added to the game";
     return problem;
   }
   step(AddStep::kChecked);

@@ -8,9 +8,10 @@
 //  3. the logic directory is replaced in one all-or-nothing write, together with a copy of the
 //     directory as it was (LOGDIR.bak, or <id>DIR.bak in version 3);
 //  4. each logic is read back through the new directory and compared.
-// When anything fails, the directory keeps its old bytes and the volumes are cut back to their
-// old lengths. A logic that the game had already is replaced by pointing its entry at the new
-// bytes; the old ones stay in the volume, unused, as resource editors leave them.
+// The whole add holds the game folder's lock (platform/folder_lock.h): two Quillet runs on one
+// game take turns. When anything fails, the directory keeps its old bytes and the volumes are cut
+// back to their old lengths. A logic that the game had already is replaced by pointing its entry at
+// the new bytes; the old ones stay in the volume, unused, as resource editors leave them.
 
 #include <cstdint>
 #include <functional>
@@ -58,11 +59,13 @@ struct AddReport {
 };
 
 // The moments of an add, in order, for a caller that wants to watch it (tests stop a run there).
-enum class AddStep { kChecked, kAppended, kDirectoryReplaced, kReadBack };
+// kWaitingForLock comes only when another run holds the game folder's lock, as the wait begins.
+enum class AddStep { kWaitingForLock, kChecked, kAppended, kDirectoryReplaced, kReadBack };
 using AddObserver = std::function<void(AddStep)>;
 
 // Adds the logics to the game in folder, all or none, as described above. Each number is 0-255
-// and given once; each logic is 1 to 65535 bytes.
+// and given once; each logic is 1 to 65535 bytes. The caller must not hold the folder's lock
+// itself.
 MaybeProblem AddLogicsToGame(const std::string& folder, std::span<const LogicToAdd> logics,
                              AddReport& report, const AddObserver& observer = {});
 

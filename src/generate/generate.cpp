@@ -11,6 +11,7 @@
 #include "generate/main_window_boxes.h"
 #include "generate/source_output.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 
 namespace quillet {
 
@@ -45,11 +46,11 @@ GenerateOutcome Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppSt
     return outcome;
   }
   const GeneratorOptions& options = state.Options;
-  if (options.GenerateCompiledCode == 0 && options.GenerateSource == 0) {
+  if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.GenerateSource)) {
     outcome.completed = true;
     return outcome;
   }
-  if (options.GenerateCompiledCode == 0 && options.WriteToFile == 0) {
+  if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.WriteToFile)) {
     // The source can go only to the clipboard: no file, so the game folder plays no part.
     outcome.completed = RunReportingFailures(ui, mainWindow, [&] {
       GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
@@ -62,30 +63,25 @@ GenerateOutcome Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppSt
     return outcome;
   }
   outcome.gameFolder = gameFolder;
-  // Both files are made first and written together, so that a failure leaves both as they were.
-  GenerateOutputs outputs;
-  std::optional<std::string> source;
-  bool made = true;
-  if (options.GenerateCompiledCode != 0) {
-    made = RunReportingFailures(
-               ui, mainWindow,
-               [&] { made = AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); }) &&
-           made;
+  // Each output is its own all-or-nothing write: a file that cannot be written keeps what it
+  // held and is told in its own box, and the other output still runs.
+  bool completed = true;
+  if (IsOn(options.GenerateCompiledCode)) {
+    completed =
+        RunReportingFailures(
+            ui, mainWindow,
+            [&] { completed = WriteCompiledLogic(state.Room, options, *gameFolder, ui); }) &&
+        completed;
   }
-  if (options.GenerateSource != 0) {
-    made = RunReportingFailures(ui, mainWindow,
-                                [&] {
-                                  source = AddLogicSource(state.Room, options, state.Names,
-                                                          *gameFolder, ui, outputs);
-                                }) &&
-           source.has_value() && made;
+  if (IsOn(options.GenerateSource)) {
+    completed = RunReportingFailures(ui, mainWindow,
+                                     [&] {
+                                       GenerateLogicSource(state.Room, options, state.Names,
+                                                           *gameFolder, ui, clipboard);
+                                     }) &&
+                completed;
   }
-  const bool written = outputs.Empty() || outputs.Write(ui, true);
-  if (source && options.WriteToClipboard == 1) {
-    made = RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); }) &&
-           made;
-  }
-  outcome.completed = made && written;
+  outcome.completed = completed;
   return outcome;
 }
 

@@ -1,6 +1,7 @@
 #include "generate/source_output.h"
 
 #include "generate/output_error_box.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "sourcegen/logic_source.h"
 
@@ -32,35 +33,21 @@ void CopyTextToClipboard(std::string_view text, platform::Clipboard& clipboard) 
   clipboard.PutText(text);
 }
 
-std::optional<std::string> AddLogicSource(
-    const RoomDescription& room, const GeneratorOptions& options, const DefineNameTable& names,
-    const std::string& gameFolder, platform::MessageBoxes& messageBoxes, GenerateOutputs& outputs) {
-  LogicSource source = BuildBoundedLogicSource(room, options, names);
-  if (source.Refused()) {
-    ShowOutputError(messageBoxes, source.Refusal);
-    return std::nullopt;
-  }
-  if (options.WriteToFile == 1) {
-    outputs.Add(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
-                kSourceFileErrorText);
-  }
-  return std::move(source.Text);
-}
-
 void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& options,
                          const DefineNameTable& names, const std::string& gameFolder,
                          platform::MessageBoxes& messageBoxes, platform::Clipboard& clipboard) {
-  GenerateOutputs outputs;
-  const std::optional<std::string> text =
-      AddLogicSource(room, options, names, gameFolder, messageBoxes, outputs);
-  if (!text) {
+  const LogicSource source = BuildBoundedLogicSource(room, options, names);
+  if (source.Refused()) {
+    ShowOutputError(messageBoxes, source.Refusal);
     return;
   }
-  if (!outputs.Empty()) {
-    outputs.Write(messageBoxes, false);
+  if (IsOn(options.WriteToFile)) {
+    // A file that cannot be written is told and the clipboard step still runs.
+    WriteLogicSourceFile(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
+                         messageBoxes);
   }
-  if (options.WriteToClipboard == 1) {
-    CopyTextToClipboard(*text, clipboard);
+  if (IsOn(options.WriteToClipboard)) {
+    CopyTextToClipboard(source.Text, clipboard);
   }
 }
 

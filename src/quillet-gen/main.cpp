@@ -7,6 +7,7 @@
 #include "cli/generate_rooms.h"
 #include "cli/play_room.h"
 #include "cli/saved_settings_use.h"
+#include "model/quoted_input.h"
 #include "options/saved_settings.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
@@ -43,7 +44,7 @@ std::string UnknownOptions(const CLI::App& app, const std::vector<std::string>& 
   std::string problem;
   for (const std::string& extra : extras) {
     problem += problem.empty() ? "" : "; ";
-    problem += extra + ": unknown option";
+    problem += quillet::QuotedInput(extra) + ": unknown option";
     const std::string nearest =
         quillet::roomfile::NearestName(extra.substr(0, extra.find('=')), known);
     if (!nearest.empty()) {
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
       ->excludes("--compiled-out")
       ->excludes(toStdout)
       ->excludes("--check")
-      ->excludes("--force");
+      ->excludes("--force")
+      ->excludes(addToGame);
 
   try {
     app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());

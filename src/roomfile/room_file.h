@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,11 @@ struct RoomFile {
   // The text was TOML and its keys were read: what they hold can be checked further even when
   // some key had a problem.
   bool Parsed = false;
+  // The line each key read stands on, by its full name ("EdgeControls.left.GotoRoom"), so that
+  // later checks can say where; and the texts written as TOML's "..." strings, in which \" is
+  // TOML's own escape for a plain quote.
+  std::map<std::string, std::int64_t> KeyLines;
+  std::set<std::string> BasicStringKeys;
 };
 
 // The description a fresh main window would generate: logic 0, room_no for the picture, horizon
@@ -55,5 +62,10 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
 // Reads the room file at path (a regular file of at most kMaxRoomFileBytes) and parses it. A file
 // that cannot be read is one problem, "path: cannot be read: why".
 bool ReadRoomFile(const std::string& path, RoomFile& room, std::vector<std::string>& errors);
+
+// Puts the problems from index `from` on (all of one file) in the order of the lines they name,
+// keeping the order of those on one line; problems of the whole file come first.
+void SortProblemsByLine(std::vector<std::string>& problems, std::size_t from,
+                        const std::string& fileName);
 
 }  // namespace quillet::roomfile

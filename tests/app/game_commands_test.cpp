@@ -110,7 +110,8 @@ TEST_F(GenerateIntoGameTest, AGameThatCannotTakeTheLogicIsToldAndLeftAsItWas) {
   DescribeForestPathDetails();
   ScriptedDialog& window = OpenWithGamePath(game);
   TypeForestPath(window);
-  ui_.ExpectMessage("LOGDIR, logic 0: leads to VOL.0, which is missing");
+  ui_.ExpectMessage(
+      "LOGDIR, logic 0: leads to VOL.0, which is missing; nothing was added to the game");
 
   window.PressShortcut(kGenerateIntoGameKeys);
 

@@ -110,15 +110,21 @@ class RoomFilesTest : public MainWindowTest {
 TEST_F(RoomFilesTest, TheSystemMenuHasTheRoomEntriesUnderAboutWithTheirShortcuts) {
   ScriptedDialog& window = OpenFirstRun();
   const std::vector<testing::SystemMenuEntry>& menu = window.SystemMenu();
-  ASSERT_GE(menu.size(), 6u);  // other commands' entries follow
+  // The room entries stand together under a separator of their own, below the About entry.
+  const auto open = std::find_if(menu.begin(), menu.end(), [](const auto& entry) {
+    return entry.Command == kOpenRoomCommand;
+  });
+  ASSERT_NE(open, menu.end());
+  ASSERT_GE(open - menu.begin(), 3);
+  ASSERT_LE(menu.end() - open, 3);
   EXPECT_EQ(menu[1].Command, kAboutSystemCommand);
-  EXPECT_TRUE(menu[2].IsSeparator());
-  EXPECT_EQ(menu[3].Text, "&Open Room...");
-  EXPECT_EQ(menu[3].Keys, (platform::Shortcut{'O', false}));
-  EXPECT_EQ(menu[4].Text, "&Save Room");
-  EXPECT_EQ(menu[4].Keys, (platform::Shortcut{'S', false}));
-  EXPECT_EQ(menu[5].Text, "Save Room &As...");
-  EXPECT_EQ(menu[5].Keys, (platform::Shortcut{'S', true}));
+  EXPECT_TRUE(open[-1].IsSeparator());
+  EXPECT_EQ(open[0].Text, "&Open Room...");
+  EXPECT_EQ(open[0].Keys, (platform::Shortcut{'O', false}));
+  EXPECT_EQ(open[1].Text, "&Save Room");
+  EXPECT_EQ(open[1].Keys, (platform::Shortcut{'S', false}));
+  EXPECT_EQ(open[2].Text, "Save Room &As...");
+  EXPECT_EQ(open[2].Keys, (platform::Shortcut{'S', true}));
   // Choosing an entry from the menu does what its keys do.
   ui_.AnswerFileChooser(std::nullopt);
   EXPECT_TRUE(window.ChooseSystemMenuEntry(kOpenRoomCommand));
@@ -259,7 +265,7 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
   }
   // The checks of what was read follow, as in quillet-gen, so that one box tells everything.
   ui_.ExpectMessage(expected + "\n" + path +
-                    ": EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
+                    ":6: EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
                     "neither a goto room nor a message");
   OpenRoom(window, path);
   EXPECT_EQ(LastMessage().Caption, "Error");
@@ -268,7 +274,7 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
 
   // What only the room's checks find is listed the same way, and so is a file that cannot be read.
   ui_.ExpectMessage("The room could not be opened:\n\n" + path +
-                    ": EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
+                    ":4: EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
                     "neither a goto room nor a message");
   OpenRoom(window, RoomFile("bad.toml",
                             "LogicNumber = 1\n[EdgeControls.left]\nGotoRoom = 4\n"

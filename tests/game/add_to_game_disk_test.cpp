@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,11 +14,13 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <thread>
 
 #include "child_process.h"
 #include "game/add_to_game.h"
 #include "game/game.h"
 #include "game_fixture.h"
+#include "platform/folder_lock.h"
 #include "temp_folder.h"
 
 namespace quillet::game {
@@ -196,6 +199,36 @@ TEST(AddToGameOnDisk, ARunKilledAtAnyMomentLeavesTheOldOrTheNewLogic) {
       EXPECT_NE(name.rfind(".quillet-", 0), 0u) << name;
     }
   }
+}
+
+TEST(AddToGameOnDisk, TwoRunsOnOneGameTakeTurns) {
+  const TempFolder folder;
+  SmallGame(2).Write(folder.Path());
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  // Another run holds the game folder's lock for a moment, as an add of its own would.
+  const pid_t other = ::fork();
+  if (other == 0) {
+    platform::FolderLock lock;
+    const bool locked = platform::LockFolder(folder.Path(), platform::kFolderLockWait, lock).Ok();
+    (void)::write(held[1], locked ? "y" : "n", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::_exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(held[0], &answer, 1), 1);
+  ::close(held[0]);
+  ::close(held[1]);
+  ASSERT_EQ(answer, 'y');
+  std::vector<AddStep> steps;
+  AddReport report;
+  const MaybeProblem problem = AddLogicToGame(folder.Path(), {5, SomeLogic(5, 20)}, report,
+                                              [&](AddStep step) { steps.push_back(step); });
+  ::waitpid(other, nullptr, 0);
+  ASSERT_FALSE(problem.has_value()) << problem->Describe();
+  EXPECT_EQ(steps,
+            (std::vector<AddStep>{AddStep::kWaitingForLock, AddStep::kChecked, AddStep::kAppended,
+                                  AddStep::kDirectoryReplaced, AddStep::kReadBack}));
 }
 
 }  // namespace
