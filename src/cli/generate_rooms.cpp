@@ -1,12 +1,16 @@
 #include "cli/generate_rooms.h"
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <system_error>
 
+#include "cli/parallel_indices.h"
 #include "compiled/logic_resource.h"
 #include "game/add_to_game.h"
 #include "game/game.h"
@@ -48,28 +52,63 @@ std::string NoFolderReason(const std::string& path) {
                                                                          : "is not a folder";
 }
 
+// A warning about a define name of a room, told when the rooms' readings are gone through.
+struct ConfusableNameWarning {
+  std::string RoomFile;
+  std::string Text;
+  bool FromRoomFile = false;  // told with the room's file name; else once a run
+};
+
+// What reading one room file gave: the room when it is good, its problems, its warnings, or the
+// exception that ended its reading (told in the rooms' order, as a serial run would).
+struct RoomReading {
+  std::optional<roomfile::PreparedRoom> Prepared;
+  std::vector<std::string> Problems;
+  std::vector<ConfusableNameWarning> Warnings;
+  std::exception_ptr Failure;
+};
+
+// The outputs built for one room, or the exception that ended the building.
+struct RoomOutputs {
+  std::optional<CompiledLogic> Compiled;
+  std::optional<LogicSource> Source;
+  std::exception_ptr Failure;
+};
+
 class Generator {
  public:
   Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
       : request_(request), out_(out), errors_(errors) {}
 
-  // Every room is read and checked, a bad one among them too, so that one run tells all.
+  // Every room is read and checked, a bad one among them too, so that one run tells all. The
+  // rooms are read in parallel, each into its own slot; their warnings and problems are then told
+  // in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
-    std::vector<std::string> problems;
-    for (const std::string& fileName : request_.RoomFiles) {
-      roomfile::RoomFile file;
-      const std::size_t problemsBefore = problems.size();
-      const bool read = roomfile::ReadRoomFile(fileName, file, problems);
-      if (!file.Parsed) {
-        continue;
+    std::vector<RoomReading> readings(request_.RoomFiles.size());
+    ForEachIndexInParallel(readings.size(), request_.Threads, [&](std::size_t index) {
+      RoomReading& reading = readings[index];
+      try {
+        ReadRoom(request_.RoomFiles[index], options, names, reading);
+      } catch (...) {
+        reading.Failure = std::current_exception();
       }
-      roomfile::PreparedRoom prepared;
-      const bool preparedWell = roomfile::PrepareRoom(file, options, names, prepared, problems);
-      // The file's problems in the order of its lines, whichever check found them.
-      roomfile::SortProblemsByLine(problems, problemsBefore, fileName);
-      if (preparedWell && read) {
-        WarnAboutConfusableNames(file, prepared);
-        rooms_.push_back(std::move(prepared));
+    });
+    std::vector<std::string> problems;
+    for (RoomReading& reading : readings) {
+      for (const ConfusableNameWarning& warning : reading.Warnings) {
+        if (warning.FromRoomFile) {
+          errors_ << "quillet-gen: warning: " << warning.RoomFile << ": " << warning.Text << '\n';
+        } else if (warnedNames_.insert(warning.Text).second) {
+          errors_ << "quillet-gen: warning: " << warning.Text << '\n';
+        }
+      }
+      if (reading.Failure) {
+        std::rethrow_exception(reading.Failure);
+      }
+      problems.insert(problems.end(), std::make_move_iterator(reading.Problems.begin()),
+                      std::make_move_iterator(reading.Problems.end()));
+      if (reading.Prepared) {
+        rooms_.push_back(std::move(*reading.Prepared));
       }
     }
     return Report(problems);
@@ -95,27 +134,33 @@ class Generator {
       }
     }
     std::map<int, std::string> addedBy;
-    for (roomfile::PreparedRoom& room : rooms_) {
-      const GeneratorOptions& options = room.Options;
-      const bool wantsCompiled =
-          request_.CompiledOut.has_value() || request_.AddToGame ||
-          (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
-      const bool wantsSourceFile = request_.GameFolder.has_value() &&
-                                   IsOn(options.GenerateSource) && IsOn(options.WriteToFile);
-      const bool wantsSource =
-          request_.SourceOut.has_value() || request_.SourceToStdout || wantsSourceFile;
-
-      if (wantsCompiled) {
-        const CompiledLogic compiled = BuildCompiledLogic(room.Room, options);
-        if (compiled.Refused()) {
-          problems.push_back(room.FileName + ": " + std::string(compiled.Refusal));
+    // The logic of every room is built in parallel; the outputs are then planned in the rooms'
+    // order, so that problems and the set of files come out as a serial run gives them.
+    std::vector<RoomOutputs> built(rooms_.size());
+    ForEachIndexInParallel(rooms_.size(), request_.Threads, [&](std::size_t index) {
+      try {
+        BuildOutputs(rooms_[index], built[index]);
+      } catch (...) {
+        built[index].Failure = std::current_exception();
+      }
+    });
+    for (std::size_t index = 0; index < rooms_.size(); ++index) {
+      const roomfile::PreparedRoom& room = rooms_[index];
+      RoomOutputs& outputs = built[index];
+      if (outputs.Failure) {
+        std::rethrow_exception(outputs.Failure);
+      }
+      if (outputs.Compiled) {
+        if (outputs.Compiled->Refused()) {
+          problems.push_back(room.FileName + ": " + std::string(outputs.Compiled->Refusal));
           continue;
         }
-        std::string bytes(compiled.Bytes.begin(), compiled.Bytes.end());
+        std::string bytes(outputs.Compiled->Bytes.begin(), outputs.Compiled->Bytes.end());
+        outputs.Compiled.reset();
         if (request_.CompiledOut) {
           Plan(*request_.CompiledOut, bytes, room.FileName, problems);
         }
-        if (request_.GameFolder && IsOn(options.GenerateCompiledCode)) {
+        if (request_.GameFolder && IsOn(room.Options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
         }
@@ -129,24 +174,24 @@ class Generator {
           }
         }
       }
-      if (wantsSource) {
-        const LogicSource built = BuildBoundedLogicSource(room.Room, options, room.Names);
-        if (built.Refused()) {
-          problems.push_back(room.FileName + ": " + std::string(built.Refusal));
+      if (outputs.Source) {
+        if (outputs.Source->Refused()) {
+          problems.push_back(room.FileName + ": " + std::string(outputs.Source->Refusal));
           continue;
         }
-        const std::string& source = built.Text;
+        const std::string& source = outputs.Source->Text;
         if (request_.SourceOut) {
           Plan(*request_.SourceOut, source, room.FileName, problems);
         }
         if (request_.SourceToStdout) {
           stdoutText_ = source;
         }
-        if (wantsSourceFile) {
+        if (WantsSourceFile(room.Options)) {
           needsSourceFolder_ = true;
           Plan(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
                problems);
         }
+        outputs.Source.reset();
       }
     }
     sourceFolder_ = gameFolder + "src";
@@ -226,11 +271,56 @@ class Generator {
   }
 
  private:
+  bool WantsSourceFile(const GeneratorOptions& options) const {
+    return request_.GameFolder.has_value() && IsOn(options.GenerateSource) &&
+           IsOn(options.WriteToFile);
+  }
+
+  // The outputs a room is asked for, built; the source is not built once the compiled logic is
+  // refused, since the room is told of then and writes nothing.
+  void BuildOutputs(const roomfile::PreparedRoom& room, RoomOutputs& outputs) const {
+    const GeneratorOptions& options = room.Options;
+    const bool wantsCompiled =
+        request_.CompiledOut.has_value() || request_.AddToGame ||
+        (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
+    const bool wantsSource =
+        request_.SourceOut.has_value() || request_.SourceToStdout || WantsSourceFile(options);
+    if (wantsCompiled) {
+      outputs.Compiled = BuildCompiledLogic(room.Room, options);
+      if (outputs.Compiled->Refused()) {
+        return;
+      }
+    }
+    if (wantsSource) {
+      outputs.Source = BuildBoundedLogicSource(room.Room, options, room.Names);
+    }
+  }
+
+  // One room file read and prepared, and what it has to tell.
+  static void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
+                       const DefineNameTable& names, RoomReading& reading) {
+    roomfile::RoomFile file;
+    const bool read = roomfile::ReadRoomFile(fileName, file, reading.Problems);
+    if (!file.Parsed) {
+      return;
+    }
+    roomfile::PreparedRoom prepared;
+    const bool preparedWell =
+        roomfile::PrepareRoom(file, options, names, prepared, reading.Problems);
+    // The file's problems in the order of its lines, whichever check found them.
+    roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
+    if (preparedWell && read) {
+      FindConfusableNames(file, prepared, reading.Warnings);
+      reading.Prepared = std::move(prepared);
+    }
+  }
+
   // A name that a compiler takes for a number or for another name is legal (stored list files
   // rely on that), but the room's logic would not say what it seems to: a warning, which changes
   // no exit status. Names from the room file are told with the room; the others once a run.
-  void WarnAboutConfusableNames(const roomfile::RoomFile& file,
-                                const roomfile::PreparedRoom& room) {
+  static void FindConfusableNames(const roomfile::RoomFile& file,
+                                  const roomfile::PreparedRoom& room,
+                                  std::vector<ConfusableNameWarning>& warnings) {
     if (!IsOn(room.Options.UseDefineNames)) {
       return;
     }
@@ -243,13 +333,10 @@ class Generator {
       return false;
     };
     for (const ConfusableDefineName& found : FindConfusableDefineNames(room.Names)) {
-      const std::string text =
-          "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason;
-      if (fromRoomFile(found.Entry) || (found.Twin && fromRoomFile(*found.Twin))) {
-        errors_ << "quillet-gen: warning: " << file.FileName << ": " << text << '\n';
-      } else if (warnedNames_.insert(text).second) {
-        errors_ << "quillet-gen: warning: " << text << '\n';
-      }
+      warnings.push_back(
+          {file.FileName,
+           "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason,
+           fromRoomFile(found.Entry) || (found.Twin && fromRoomFile(*found.Twin))});
     }
   }
 

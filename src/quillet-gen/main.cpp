@@ -3,12 +3,15 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cli/generate_rooms.h"
 #include "cli/play_room.h"
 #include "cli/saved_settings_use.h"
 #include "model/quoted_input.h"
 #include "options/saved_settings.h"
+#include "platform/files.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
 #include "roomfile/nearest_name.h"
@@ -173,6 +176,16 @@ int main(int argc, char** argv) {
 
   if (request.RoomFiles.empty()) {
     return UsageError(app, "no room file given");
+  }
+  // Every path the messages and the listing name is spelt with one kind of separator.
+  for (std::optional<std::string>* path :
+       {&request.GameFolder, &request.SourceOut, &request.CompiledOut}) {
+    if (*path) {
+      **path = quillet::platform::WithNativeSeparators(std::move(**path));
+    }
+  }
+  for (std::string& room : request.RoomFiles) {
+    room = quillet::platform::WithNativeSeparators(std::move(room));
   }
   const bool singleRoomOutput = request.SourceOut || request.CompiledOut || request.SourceToStdout;
   if (singleRoomOutput && request.RoomFiles.size() != 1) {

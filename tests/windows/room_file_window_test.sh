@@ -3,7 +3,7 @@
 # and a drop on its icon give it: the path, with spaces in it, is read with the system's own
 # parser and the window opens with that room (its name in the caption). The system menu opens on
 # F1 and on a right click, with our entries: Read Me shows README.txt from beside quillet.exe in
-# the system's viewer, About opens the About box. Esc ends the run with 2.
+# the system's viewer, Open Room its file chooser. Esc ends the run with 2.
 #
 # room_file_window_test.sh QUILLET_EXE ROOM_FILE   (QUILLET_WINE_TEMPLATE names the prefix)
 set -uo pipefail
@@ -84,15 +84,17 @@ xdotool search --onlyvisible --name "cannot be read" >/dev/null 2>&1 &&
 keys "$main" F1
 sleep 0.5
 xdotool key --delay 30 d
-wait_for_window "README" >/dev/null
+readme=$(wait_for_window "README")
+keys "$readme" alt+F4  # Notepad stands over the main window
 
-# A right click in the window: the same menu; "&About the Quillet" opens the About box.
+# A right click in the window, beside its controls: the same menu; "&Open Room..." opens the file
+# chooser.
 main=$(wait_for_window "^Quillet 2.0 - forest path.room.toml\$")
-xdotool windowfocus --sync "$main" mousemove --window "$main" 300 20 click 3
+xdotool windowfocus --sync "$main" mousemove --window "$main" 4 4 click 3
 sleep 0.5
-xdotool key --delay 30 a
-about=$(wait_for_window "^About the Quillet\$")
-keys "$about" Return
+xdotool key --delay 30 o
+chooser=$(wait_for_window "^Open Room\$")
+keys "$chooser" Escape
 
 keys "$main" Escape
 deadline=$((SECONDS + 30))

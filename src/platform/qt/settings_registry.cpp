@@ -182,11 +182,29 @@ std::unique_ptr<OpenSettingsFile> OpenApplicationFile(const RegistryKey& key,
   return file;
 }
 
+// A lock file holds a process id, a program and a host name.
+constexpr std::uintmax_t kMaxLockFileBytes = 4096;
+
+// QLockFile reads a lock file that is already there, to tell a stale one, with no bound and
+// waiting on a pipe; so only a regular file of a lock's size is left to it (or none at all).
+bool IsLockFileSafeToRead(const QString& path) {
+  const std::string name = PathBytes(path);
+  if (!PathExists(name)) {
+    return true;
+  }
+  std::error_code error;
+  return FileExists(name) && std::filesystem::file_size(name, error) <= kMaxLockFileBytes && !error;
+}
+
 // Writes the file's values with the pending ones over them, replacing the file whole or not at
 // all. The file is read again under the lock QSettings itself takes, so that values another
 // program saved since the file was opened survive.
 bool CommitFile(const OpenSettingsFile& file) {
-  QLockFile lock(file.Path + QStringLiteral(".lock"));
+  const QString lockPath = file.Path + QStringLiteral(".lock");
+  if (!IsLockFileSafeToRead(lockPath)) {
+    return false;
+  }
+  QLockFile lock(lockPath);
   if (!lock.tryLock(kLockWaitMs)) {
     return false;
   }

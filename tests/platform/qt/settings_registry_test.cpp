@@ -452,7 +452,18 @@ TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
   const Box cannotCreate = {"couldn't create registry key", "registry error"};
   EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
 
+  // The lock file is not read either when it is no lock: the save fails instead of waiting.
   std::filesystem::remove(SettingsFile());
+  ASSERT_EQ(::mkfifo((SettingsFile() + ".lock").c_str(), 0600), 0);
+  {
+    RecordingMessageBoxes lockBoxes;
+    QtSettingsRegistry registry;
+    SaveLookWordGroup(registry, lockBoxes, std::int32_t{66});
+    const Box closeFailed = {"Error closing QUILLET key", "TRACE"};
+    EXPECT_EQ(lockBoxes.ShownTexts(), std::vector<Box>{closeFailed});
+  }
+  std::filesystem::remove(SettingsFile() + ".lock");
+
   const std::string target = folder_ / "dotfiles-QUILLET.conf";
   testing::WriteFileBytes(target, values);
   std::filesystem::create_symlink(target, SettingsFile());
