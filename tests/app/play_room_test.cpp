@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "agi_game_image.h"
+#include "app/running_room_plays.h"
 #include "dialogs/play_room_dialog.h"
 #include "main_window_fixture.h"
 #include "model/range_messages.h"
@@ -192,6 +193,34 @@ TEST_F(PlayRoomTest, ChecksTheWindowAndTheComingFromRoom) {
   EXPECT_EQ(PlayCount(), 0u);
   EXPECT_FALSE(fs::exists(arguments_)) << "nothing was started";
   EXPECT_TRUE(fs::is_empty(scratch_));
+}
+
+// The window closing before ScummVM ends takes the scratch copy with it; ScummVM runs on.
+TEST_F(PlayRoomTest, TheCopyGoesWhenTheWindowClosesFirst) {
+  const std::string go = folder_ / "go";
+  const std::string standIn = folder_ / "slow-stand-in";
+  // It runs until told to go, and only bounds a hang by itself.
+  std::ofstream(standIn) << "#!/bin/sh\ni=0; while [ ! -e '" << go
+                         << "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n";
+  fs::permissions(standIn, fs::perms::owner_all);
+  RoomPlayRequest request;
+  request.ScummVm = {standIn, false};
+  request.GameFolder = MakeGame();
+  request.Logic = {1, 0, 0, 0, 2, 0};
+  request.RoomNumber = 5;
+  request.FromRoom = 4;
+  std::string problem;
+  {
+    RunningRoomPlays running;
+    std::unique_ptr<RoomPlay> play = RoomPlay::Start(request, problem);
+    ASSERT_NE(play, nullptr) << problem;
+    const std::string copy = play->CopyFolder();
+    running.Add(std::move(play));
+    EXPECT_TRUE(fs::exists(copy + "/LOGDIR"));
+    EXPECT_EQ(running.Count(), 1u) << "the stand-in still runs";
+  }
+  EXPECT_TRUE(fs::is_empty(scratch_)) << "the scratch copy went with the window";
+  std::ofstream(go) << "";
 }
 
 TEST_F(PlayRoomTest, IsInTheSystemMenuWithF5) {
