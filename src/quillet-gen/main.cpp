@@ -20,15 +20,18 @@ namespace {
 
 using quillet::cli::GenerateRequest;
 
+// With scummVm, also the saved ScummVM program (for --play).
 void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names,
-                  std::string& scummVm) {
+                  std::string* scummVm = nullptr) {
   const std::unique_ptr<quillet::platform::Registry> registry =
       quillet::platform::OpenUserRegistry();
   for (const std::string& warning : quillet::cli::LoadSavedSettings(
            *registry, quillet::platform::UserSettingsFilePath(), options, names)) {
     std::cerr << "quillet-gen: warning: " << warning << '\n';
   }
-  scummVm = quillet::ReadScummVmProgram(*registry);
+  if (scummVm != nullptr) {
+    *scummVm = quillet::ReadScummVmProgram(*registry);
+  }
 }
 
 int UsageError(const CLI::App& app, const std::string& problem) {
@@ -169,7 +172,7 @@ int main(int argc, char** argv) {
     quillet::GeneratorOptions options;
     quillet::DefineNameTable names;
     if (!noSavedSettings) {
-      LoadSettings(options, names, play.SavedScummVm);
+      LoadSettings(options, names, &play.SavedScummVm);
     }
     return quillet::cli::PlayRoom(play, options, names, std::cout, std::cerr);
   }
@@ -204,8 +207,7 @@ int main(int argc, char** argv) {
   quillet::GeneratorOptions options;
   quillet::DefineNameTable names;
   if (!noSavedSettings) {
-    std::string unused;
-    LoadSettings(options, names, unused);
+    LoadSettings(options, names);
   }
   return quillet::cli::GenerateRooms(request, options, names, std::cout, std::cerr);
 }
