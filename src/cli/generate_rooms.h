@@ -21,8 +21,8 @@ struct GenerateRequest {
   bool Force = false;                      // existing output files may be replaced
   bool CheckOnly = false;                  // validate, write nothing
   bool Verbose = false;                    // list every file written
-  bool AddToGame = false;                  // --add-to-game: into the AGI game in GameFolder
   std::size_t Threads = 0;                 // rooms read and built at once, at most (0: one a core)
+  bool AddToGame = false;                  // --add-to-game: into the AGI game in GameFolder
 };
 
 inline constexpr int kExitSuccess = 0;
