@@ -59,19 +59,25 @@ struct ConfusableNameWarning {
   bool FromRoomFile = false;  // told with the room's file name; else once a run
 };
 
-// What reading one room file gave: the room when it is good, its problems, its warnings, or the
-// exception that ended its reading (told in the rooms' order, as a serial run would).
-struct RoomReading {
-  std::optional<roomfile::PreparedRoom> Prepared;
-  std::vector<std::string> Problems;
-  std::vector<ConfusableNameWarning> Warnings;
-  std::exception_ptr Failure;
-};
+// Rooms a thread takes at the least: fewer rooms are read on the calling thread alone, as one room
+// takes about as long as starting a thread and giving it its first memory.
+constexpr std::size_t kRoomsPerThread = 16;
 
 // The outputs built for one room, or the exception that ended the building.
 struct RoomOutputs {
   std::optional<CompiledLogic> Compiled;
   std::optional<LogicSource> Source;
+  std::exception_ptr Failure;
+};
+
+// What reading one room file gave: the room when it is good, with its outputs built; its problems
+// and warnings; or the exception that ended its reading. Told in the rooms' order, as a serial run
+// would: the reading's part with the rooms, the outputs' part with the outputs.
+struct RoomReading {
+  std::optional<roomfile::PreparedRoom> Prepared;
+  RoomOutputs Outputs;
+  std::vector<std::string> Problems;
+  std::vector<ConfusableNameWarning> Warnings;
   std::exception_ptr Failure;
 };
 
@@ -81,20 +87,30 @@ class Generator {
       : request_(request), out_(out), errors_(errors) {}
 
   // Every room is read and checked, a bad one among them too, so that one run tells all. The
-  // rooms are read in parallel, each into its own slot; their warnings and problems are then told
-  // in the rooms' order, as reading them one after another would.
+  // rooms are read, and the good ones' logic built, in parallel, each into its own slot (one pass,
+  // so that a room's data stays with the thread that made it); their warnings and problems are
+  // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
-    std::vector<RoomReading> readings(request_.RoomFiles.size());
-    ForEachIndexInParallel(readings.size(), request_.Threads, [&](std::size_t index) {
-      RoomReading& reading = readings[index];
-      try {
-        ReadRoom(request_.RoomFiles[index], options, names, reading);
-      } catch (...) {
-        reading.Failure = std::current_exception();
-      }
-    });
+    readings_.resize(request_.RoomFiles.size());
+    ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
+                           [&](std::size_t index) {
+                             RoomReading& reading = readings_[index];
+                             try {
+                               ReadRoom(request_.RoomFiles[index], options, names, reading);
+                             } catch (...) {
+                               reading.Failure = std::current_exception();
+                               return;
+                             }
+                             if (reading.Prepared) {
+                               try {
+                                 BuildOutputs(*reading.Prepared, reading.Outputs);
+                               } catch (...) {
+                                 reading.Outputs.Failure = std::current_exception();
+                               }
+                             }
+                           });
     std::vector<std::string> problems;
-    for (RoomReading& reading : readings) {
+    for (RoomReading& reading : readings_) {
       for (const ConfusableNameWarning& warning : reading.Warnings) {
         if (warning.FromRoomFile) {
           errors_ << "quillet-gen: warning: " << warning.RoomFile << ": " << warning.Text << '\n';
@@ -107,14 +123,11 @@ class Generator {
       }
       problems.insert(problems.end(), std::make_move_iterator(reading.Problems.begin()),
                       std::make_move_iterator(reading.Problems.end()));
-      if (reading.Prepared) {
-        rooms_.push_back(std::move(*reading.Prepared));
-      }
     }
     return Report(problems);
   }
 
-  // Builds every output in memory and decides where each goes.
+  // Decides where each output built goes.
   bool PlanOutputs() {
     std::vector<std::string> problems;
     std::string gameFolder;
@@ -134,19 +147,14 @@ class Generator {
       }
     }
     std::map<int, std::string> addedBy;
-    // The logic of every room is built in parallel; the outputs are then planned in the rooms'
-    // order, so that problems and the set of files come out as a serial run gives them.
-    std::vector<RoomOutputs> built(rooms_.size());
-    ForEachIndexInParallel(rooms_.size(), request_.Threads, [&](std::size_t index) {
-      try {
-        BuildOutputs(rooms_[index], built[index]);
-      } catch (...) {
-        built[index].Failure = std::current_exception();
+    // In the rooms' order, so that problems and the set of files come out as a serial run gives
+    // them.
+    for (RoomReading& reading : readings_) {
+      if (!reading.Prepared) {
+        continue;
       }
-    });
-    for (std::size_t index = 0; index < rooms_.size(); ++index) {
-      const roomfile::PreparedRoom& room = rooms_[index];
-      RoomOutputs& outputs = built[index];
+      const roomfile::PreparedRoom& room = *reading.Prepared;
+      RoomOutputs& outputs = reading.Outputs;
       if (outputs.Failure) {
         std::rethrow_exception(outputs.Failure);
       }
@@ -384,7 +392,7 @@ class Generator {
   const GenerateRequest& request_;
   std::ostream& out_;
   std::ostream& errors_;
-  std::vector<roomfile::PreparedRoom> rooms_;
+  std::vector<RoomReading> readings_;
   std::vector<PlannedOutput> outputs_;
   std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;

@@ -6,20 +6,22 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
+
 namespace quillet::cli {
 
-std::size_t ParallelThreadCount(std::size_t count, std::size_t limit) {
-  // hardware_concurrency() may not know (0): then there is one core to count on.
-  std::size_t threads = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+std::size_t ParallelThreadCount(std::size_t count, std::size_t limit, std::size_t jobsPerThread) {
+  std::size_t threads = platform::UsableProcessorCount();
   if (limit != 0) {
     threads = std::min(threads, limit);
   }
-  return std::max<std::size_t>(std::min(threads, count), 1);
+  const std::size_t share = std::max<std::size_t>(jobsPerThread, 1);
+  return std::max<std::size_t>(std::min(threads, (count + share - 1) / share), 1);
 }
 
-void ForEachIndexInParallel(std::size_t count, std::size_t limit,
+void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jobsPerThread,
                             const std::function<void(std::size_t)>& work) {
-  const std::size_t threads = ParallelThreadCount(count, limit);
+  const std::size_t threads = ParallelThreadCount(count, limit, jobsPerThread);
   if (threads == 1) {
     for (std::size_t index = 0; index < count; ++index) {
       work(index);

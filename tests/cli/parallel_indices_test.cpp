@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
+
 namespace quillet::cli {
 namespace {
 
@@ -15,7 +17,7 @@ TEST(ParallelIndicesTest, EveryIndexIsDoneOnceWhateverTheCountAndLimit) {
   for (const std::size_t count : {0U, 1U, 2U, 7U, 1000U}) {
     for (const std::size_t limit : {0U, 1U, 3U}) {
       std::vector<std::atomic<int>> calls(count);
-      ForEachIndexInParallel(count, limit, [&](std::size_t index) { ++calls[index]; });
+      ForEachIndexInParallel(count, limit, 1, [&](std::size_t index) { ++calls[index]; });
       for (std::size_t index = 0; index < count; ++index) {
         EXPECT_EQ(calls[index].load(), 1) << "index " << index << " of " << count;
       }
@@ -24,17 +26,30 @@ TEST(ParallelIndicesTest, EveryIndexIsDoneOnceWhateverTheCountAndLimit) {
 }
 
 TEST(ParallelIndicesTest, ThreadsAreBoundedByTheJobsTheLimitAndTheCores) {
-  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
-  EXPECT_EQ(ParallelThreadCount(0, 0), 1U);
-  EXPECT_EQ(ParallelThreadCount(1, 0), 1U);
-  EXPECT_EQ(ParallelThreadCount(1000, 1), 1U);
-  EXPECT_EQ(ParallelThreadCount(1000, 0), cores);
-  EXPECT_EQ(ParallelThreadCount(2, 0), std::min<std::size_t>(cores, 2));
+  const std::size_t cores = platform::UsableProcessorCount();
+  // count | limit | jobs a thread at the least | threads
+  const struct {
+    std::size_t Count, Limit, JobsPerThread, Threads;
+  } cases[] = {
+      {0, 0, 1, 1},
+      {1, 0, 1, 1},
+      {1000, 1, 1, 1},
+      {1000, 0, 1, cores},
+      {2, 0, 1, std::min<std::size_t>(cores, 2)},
+      {16, 0, 16, 1},
+      {17, 0, 16, std::min<std::size_t>(cores, 2)},
+      {1000, 3, 16, std::min<std::size_t>(cores, 3)},
+      {5, 0, 0, std::min<std::size_t>(cores, 5)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParallelThreadCount(c.Count, c.Limit, c.JobsPerThread), c.Threads)
+        << c.Count << " jobs, limit " << c.Limit << ", " << c.JobsPerThread << " a thread";
+  }
 
   // With a limit of one, everything runs on the calling thread and no other is started.
   std::set<std::thread::id> seen;
   std::mutex guard;
-  ForEachIndexInParallel(50, 1, [&](std::size_t) {
+  ForEachIndexInParallel(50, 1, 1, [&](std::size_t) {
     const std::scoped_lock lock(guard);
     seen.insert(std::this_thread::get_id());
   });

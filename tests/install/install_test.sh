@@ -21,6 +21,7 @@ expect share/mime/packages/quillet-room.xml
 expect share/man/man1/quillet.1
 expect share/man/man1/quillet-gen.1
 expect share/doc/quillet/README.md
+expect share/doc/quillet/examples/forest-path.room.toml
 # The window's Read Me finds the README from the program's own folder.
 grep -qaF '../share/doc/quillet/README.md' "$prefix/bin/quillet" ||
   { echo "FAIL: quillet does not look for the README where it is installed"; failures=$((failures + 1)); }

@@ -35,6 +35,9 @@ expected=(
   /usr/share/icons/hicolor/256x256/apps/quillet.png
   /usr/share/doc/quillet/copyright
   /usr/share/doc/quillet/changelog.Debian.gz
+  # the window's Read Me opens the README where the program finds it, beside the example rooms
+  /usr/share/doc/quillet/README.md
+  /usr/share/doc/quillet/examples/forest-path.room.toml
 )
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
