@@ -24,8 +24,15 @@ constexpr std::array<std::string_view, kEdgeCount> kEdgeKeys = {"left", "right",
 class TableReader {
  public:
   TableReader(const toml::table& table, std::string path, const std::string& fileName,
-              std::vector<std::string>& errors)
-      : table_(table), path_(std::move(path)), fileName_(fileName), errors_(errors) {}
+              std::vector<std::string>& errors, KeyLines& lines)
+      : table_(table),
+        path_(std::move(path)),
+        fileName_(fileName),
+        errors_(errors),
+        lines_(lines) {}
+  // A table within the parent's, reported to the same place.
+  TableReader(const toml::table& table, std::string path, TableReader& parent)
+      : TableReader(table, std::move(path), parent.fileName_, parent.errors_, parent.lines_) {}
 
   ~TableReader() {
     for (const auto& [key, node] : table_) {
@@ -45,7 +52,18 @@ class TableReader {
     if (used_.insert(std::string(key)).second) {
       known_.emplace_back(key);
     }
-    return table_.get(key);
+    const toml::node* node = table_.get(key);
+    if (node != nullptr) {
+      Remember(Name(key), *node);
+    }
+    return node;
+  }
+
+  // Where a key stands, for the checks that come after reading.
+  void Remember(const std::string& key, const toml::node& node) {
+    if (node.source().begin.line > 0) {
+      lines_[key] = static_cast<int>(node.source().begin.line);
+    }
   }
 
   // A whole number within [min, max]; outside it the rule's own message is reported.
@@ -166,6 +184,7 @@ class TableReader {
   std::string path_;
   const std::string& fileName_;
   std::vector<std::string>& errors_;
+  KeyLines& lines_;
   std::set<std::string> used_;
   std::vector<std::string> known_;  // in the order asked, for suggestions
 };
@@ -175,7 +194,7 @@ void ReadEntryLook(TableReader& parent, EntryLookControls& entryLook) {
   if (table == nullptr) {
     return;
   }
-  TableReader reader(*table, "EntryLookControls", parent.FileName(), parent.Errors());
+  TableReader reader(*table, "EntryLookControls", parent);
   reader.Text("EntryMessage", entryLook.EntryMessage);
   reader.Text("LookMessage", entryLook.LookMessage);
   reader.Number("LookWordGroup", entryLook.LookWordGroup, 0, kMaxWordGroup,
@@ -187,7 +206,7 @@ void ReadFirstRoom(TableReader& parent, FirstRoomControls& firstRoom) {
   if (table == nullptr) {
     return;
   }
-  TableReader reader(*table, "FirstRoomControls", parent.FileName(), parent.Errors());
+  TableReader reader(*table, "FirstRoomControls", parent);
   reader.Number("StartX", firstRoom.StartX, kNone, kMaxPosition, kStartXRangeMessage);
   reader.Number("StartY", firstRoom.StartY, kNone, kMaxPosition, kStartYRangeMessage);
   reader.Flag("StatusLineOn", firstRoom.StatusLineOn);
@@ -199,14 +218,13 @@ void ReadEdges(TableReader& parent, EdgeControls& edges) {
   if (table == nullptr) {
     return;
   }
-  TableReader edgesReader(*table, "EdgeControls", parent.FileName(), parent.Errors());
+  TableReader edgesReader(*table, "EdgeControls", parent);
   for (const Edge edge : kEdges) {
     const toml::table* edgeTable = edgesReader.Table(kEdgeKeys[edge]);
     if (edgeTable == nullptr) {
       continue;
     }
-    TableReader reader(*edgeTable, edgesReader.Name(kEdgeKeys[edge]), parent.FileName(),
-                       parent.Errors());
+    TableReader reader(*edgeTable, edgesReader.Name(kEdgeKeys[edge]), parent);
     reader.Number("GotoRoom", edges.GotoRoom[edge], kNone, kMaxRoomNumber,
                   kGotoRoomRangeMessages[edge]);
     reader.Text("EdgeMessage", edges.EdgeMessage[edge]);
@@ -239,7 +257,8 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
           parent.Error(name, (*items)[i], "must be a table");
           continue;
         }
-        TableReader reader(*table, name, parent.FileName(), parent.Errors());
+        parent.Remember(name, *table);
+        TableReader reader(*table, name, parent);
         EgoPositionItem item;
         // Each key is checked even after a failed one, so that every problem is reported.
         const bool fromOk =
@@ -253,7 +272,7 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
     }
   }
   if (const toml::table* table = parent.Table("AnyOtherRoom")) {
-    TableReader reader(*table, "AnyOtherRoom", parent.FileName(), parent.Errors());
+    TableReader reader(*table, "AnyOtherRoom", parent);
     EgoPositionItem item{kNone, 0, 0};
     const bool xOk = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage);
     const bool yOk = ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
@@ -299,7 +318,7 @@ void ReadOptions(TableReader& parent, std::vector<OptionOverride>& options) {
   if (table == nullptr) {
     return;
   }
-  TableReader reader(*table, "Options", parent.FileName(), parent.Errors());
+  TableReader reader(*table, "Options", parent);
   for (const OptionField& field : kOptionFields) {
     const std::string_view key = OptionKey(reader, field);
     if (key.empty()) {
@@ -325,14 +344,14 @@ void ReadDefineNames(TableReader& parent, std::vector<DefineNameOverride>& names
   if (table == nullptr) {
     return;
   }
-  TableReader typesReader(*table, "DefineNames", parent.FileName(), parent.Errors());
+  TableReader typesReader(*table, "DefineNames", parent);
   for (int type = 0; type < kDefineNameTypeCount; ++type) {
     const DefineNameTypeInfo& info = kDefineNameTypes[static_cast<std::size_t>(type)];
     const toml::table* entries = typesReader.Table(info.Label);
     if (entries == nullptr) {
       continue;
     }
-    TableReader reader(*entries, typesReader.Name(info.Label), parent.FileName(), parent.Errors());
+    TableReader reader(*entries, typesReader.Name(info.Label), parent);
     for (const auto& [key, node] : *entries) {
       const std::string keyName(key.str());
       reader.Find(keyName);
@@ -381,6 +400,7 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   const std::size_t errorsBefore = errors.size();
   room.FileName = fileName;
   room.Room = FreshWindowRoom();
+  room.Lines.clear();
   if (TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
     // Refused before the parser sees it: it would recurse once per level and run out of stack.
     errors.push_back(fileName + ": keys and tables nest more than " +
@@ -399,7 +419,7 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
 
   room.Parsed = true;
   {
-    TableReader reader(document, "", fileName, errors);
+    TableReader reader(document, "", fileName, errors, room.Lines);
     LogicDescription& logic = room.Room.Logic;
     if (document.get("LogicNumber") == nullptr) {
       // A fresh window would write logic 0, the game's main logic: never by omission.

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,11 @@ struct DefineNameOverride {
   std::string Name;
 };
 
+// The line each key of a room file stands on, by its full name ("HorizonY",
+// "EdgeControls.left.GotoRoom", "EgoPositions[0].PosX", "DefineNames.Vars.3"); a table of the
+// ego position array by its own name ("EgoPositions[0]"). Lines count from 1.
+using KeyLines = std::map<std::string, int, std::less<>>;
+
 // One room as a room file states it: the description (absent keys take what a fresh main window
 // would give), and the options and define names the file sets for this room only.
 struct RoomFile {
@@ -37,6 +44,8 @@ struct RoomFile {
   RoomDescription Room;
   std::vector<OptionOverride> Options;
   std::vector<DefineNameOverride> DefineNames;
+  // Where the keys that were read stand, for messages about what they hold.
+  KeyLines Lines;
   // The text was TOML and its keys were read: what they hold can be checked further even when
   // some key had a problem.
   bool Parsed = false;
