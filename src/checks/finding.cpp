@@ -17,9 +17,6 @@ std::string FindingText(const Finding& finding) {
   }
   part(place);
   part(finding.Key);
-  if (finding.Level == Severity::Note) {
-    text += "note: ";
-  }
   return text + finding.Text;
 }
 

@@ -22,8 +22,8 @@ struct Finding {
   friend bool operator==(const Finding&, const Finding&) = default;
 };
 
-// "rooms/cave.room.toml:12: EdgeControls.left.GotoRoom: leads to room 4, ..." with the parts
-// that are there; a note says so after the place ("...: note: ...").
+// "rooms/cave.room.toml:12: EdgeControls.left.GotoRoom: the left edge leads to room 4, ..."
+// with the parts that are there; the severity is the caller's to show.
 std::string FindingText(const Finding& finding);
 
 bool HasWarnings(const std::vector<Finding>& findings);

@@ -2,14 +2,14 @@
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <ostream>
-#include <set>
 #include <system_error>
 
 #include "app/compiled_logic_output.h"
 #include "app/source_output.h"
+#include "checks/room_checks.h"
 #include "compiled/logic_resource.h"
-#include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"
@@ -50,11 +50,37 @@ class Generator {
       }
       roomfile::PreparedRoom prepared;
       if (roomfile::PrepareRoom(file, options, names, prepared, problems) && read) {
-        WarnAboutConfusableNames(file, prepared);
+        lines_.push_back(std::move(file.Lines));
+        ownNames_.push_back(std::move(file.DefineNames));
         rooms_.push_back(std::move(prepared));
       }
     }
     return Report(problems);
+  }
+
+  // The rooms against AGI's screen, the game and each other. Warnings change nothing unless the
+  // run is strict; false when they are errors.
+  bool CheckRooms() {
+    std::vector<checks::RoomToCheck> checked;
+    checked.reserve(rooms_.size());
+    for (std::size_t index = 0; index < rooms_.size(); ++index) {
+      const roomfile::PreparedRoom& room = rooms_[index];
+      checked.push_back({room.FileName, room.Room, lines_[index],
+                         room.Options.UseDefineNames != 0 ? &room.Names : nullptr,
+                         ownNames_[index]});
+    }
+    std::optional<checks::GameFacts> game;
+    if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
+      game = checks::ReadGameFacts(*request_.GameFolder);
+    }
+    const std::vector<checks::Finding> findings =
+        checks::CheckRooms(checked, game ? &*game : nullptr);
+    for (const checks::Finding& finding : findings) {
+      const bool warning = finding.Level == checks::Severity::Warning;
+      errors_ << "quillet-gen: " << (warning ? (request_.Strict ? "" : "warning: ") : "note: ")
+              << checks::FindingText(finding) << '\n';
+    }
+    return !(request_.Strict && checks::HasWarnings(findings));
   }
 
   // Builds every output in memory and decides where each goes.
@@ -158,33 +184,6 @@ class Generator {
   }
 
  private:
-  // A name that a compiler takes for a number or for another name is legal (stored list files
-  // rely on that), but the room's logic would not say what it seems to: a warning, which changes
-  // no exit status. Names from the room file are told with the room; the others once a run.
-  void WarnAboutConfusableNames(const roomfile::RoomFile& file,
-                                const roomfile::PreparedRoom& room) {
-    if (room.Options.UseDefineNames == 0) {
-      return;
-    }
-    const auto fromRoomFile = [&](const DefineNameEntry& entry) {
-      for (const roomfile::DefineNameOverride& name : file.DefineNames) {
-        if (name.Type == entry.Type && name.Number == entry.Number) {
-          return true;
-        }
-      }
-      return false;
-    };
-    for (const ConfusableDefineName& found : FindConfusableDefineNames(room.Names)) {
-      const std::string text =
-          "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason;
-      if (fromRoomFile(found.Entry) || (found.Twin && fromRoomFile(*found.Twin))) {
-        errors_ << "quillet-gen: warning: " << file.FileName << ": " << text << '\n';
-      } else if (warnedNames_.insert(text).second) {
-        errors_ << "quillet-gen: warning: " << text << '\n';
-      }
-    }
-  }
-
   void WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
     out_ << stdoutText_;
@@ -230,7 +229,8 @@ class Generator {
   std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
   std::map<std::string, std::string> plannedPaths_;
-  std::set<std::string> warnedNames_;
+  std::vector<roomfile::KeyLines> lines_;                            // beside rooms_
+  std::vector<std::vector<roomfile::DefineNameOverride>> ownNames_;  // beside rooms_
   std::string stdoutText_;
   std::string sourceFolder_;
   bool needsSourceFolder_ = false;
@@ -245,8 +245,11 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     // The outputs of the good rooms are checked as well when some room is bad, so that every
     // problem shows in one run; nothing is written then.
     const bool roomsGood = generator.ReadRooms(options, names);
+    // Rooms are checked together only when all could be read: a missing one would show as
+    // rooms that lead nowhere.
+    const bool checksGood = roomsGood && generator.CheckRooms();
     const bool outputsGood = generator.PlanOutputs();
-    if (!roomsGood || !outputsGood) {
+    if (!roomsGood || !checksGood || !outputsGood) {
       return kExitBadInput;
     }
     if (request.CheckOnly) {

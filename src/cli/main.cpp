@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
   app.add_flag("--no-saved-settings", noSavedSettings,
                "use the default options and define names, not the window's saved ones");
   app.add_flag("--check", request.CheckOnly, "read and check the rooms, write nothing");
+  app.add_flag("--strict", request.Strict,
+               "make the checks' warnings (against AGI's screen, the game folder and the other "
+               "rooms given) errors: nothing is written when there is one");
   app.add_flag("-v,--verbose", request.Verbose, "list every file written");
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);

@@ -41,6 +41,30 @@ RunResult Generate(const GenerateRequest& request, const GeneratorOptions& optio
   return {status, out.str(), errors.str()};
 }
 
+// The lines of a run's messages that hold the given text, each with its line break.
+std::string LinesWith(const std::string& messages, std::string_view part) {
+  std::istringstream lines(messages);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(part) != std::string::npos) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
+// The messages without the checks' warnings and notes (which tests of writing do not ask about).
+std::string WithoutChecks(const std::string& messages) {
+  std::istringstream lines(messages);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("quillet-gen: warning: ", 0) != 0 && line.rfind("quillet-gen: note: ", 0) != 0) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
 std::vector<std::string> Entries(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -230,9 +254,9 @@ TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
     run = Generate(request);
   }
   EXPECT_EQ(run.status, kExitBadInput);
-  EXPECT_EQ(run.errors, "quillet-gen: " + game +
-                            "/src/logic5.txt: File too large; nothing was "
-                            "written\n");
+  EXPECT_EQ(WithoutChecks(run.errors), "quillet-gen: " + game +
+                                           "/src/logic5.txt: File too large; nothing was "
+                                           "written\n");
   EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old compiled");
   // The src folder made for the run goes again: the game folder is as it was.
   EXPECT_THAT(Entries(game), UnorderedElementsAre("logic.005"));
@@ -271,7 +295,7 @@ TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
 TEST_F(GenerateRoomsTest, ARoomWhoseSourceWouldPassTheLimitIsRefused) {
   std::string text = "LogicNumber = 5\n";
   for (int i = 0; i < 10000; ++i) {
-    text += "[[EgoPositions]]\nFromRoom = " + std::to_string(i % 256) + "\nPosX = 1\nPosY = 2\n";
+    text += "[[EgoPositions]]\nFromRoom = " + std::to_string(i % 256) + "\nPosX = 1\nPosY = 100\n";
   }
   GenerateRequest request;
   request.RoomFiles = {Room("crowded.toml", text)};
@@ -344,21 +368,22 @@ TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
   request.CheckOnly = true;
   const RunResult run = Generate(request, GeneratorOptions(), saved);
   EXPECT_EQ(run.status, kExitSuccess);
-  // In table order; the saved list's name once, though both rooms use it.
+  // The saved list's name once, though both rooms use it, before the rooms; the room file's own
+  // with its line and key.
   EXPECT_EQ(
-      run.errors,
+      LinesWith(run.errors, "define name"),
+      "quillet-gen: warning: define name Flags 3 \"12\" is all digits, so a compiler reads "
+      "it as the number 12\n"
       "quillet-gen: warning: " +
           folder_ /
-              "a.toml: define name Vars 3 \"Room_No\" differs "
+              "a.toml:3: DefineNames.Vars.3: define name Vars 3 \"Room_No\" differs "
               "from Vars 0 \"room_no\" only in letter case, so a compiler takes the two for one "
-              "name\n"
-              "quillet-gen: warning: define name Flags 3 \"12\" is all digits, so a compiler reads "
-              "it as the number 12\n");
+              "name\n");
 
   // Without define names the names play no part.
   GeneratorOptions plain;
   plain.UseDefineNames = 0;
-  EXPECT_EQ(Generate(request, plain, saved).errors, "");
+  EXPECT_EQ(LinesWith(Generate(request, plain, saved).errors, "define name"), "");
 }
 
 TEST_F(GenerateRoomsTest, CheckWritesNothing) {
