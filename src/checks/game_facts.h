@@ -17,6 +17,7 @@ struct GameFacts {
   std::string Folder;
   // A logic directory was found: the folder is an AGI game. Without one nothing else is read.
   bool IsGame = false;
+  std::string NotAGame;  // why not, when it is not
   std::set<int> Logics;
   std::set<int> Pictures;
   // WORDS.TOK, when the folder has one that could be read (damaged ones keep what was read).

@@ -277,8 +277,8 @@ std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFa
   if (game != nullptr) {
     if (!game->IsGame) {
       general.push_back({Severity::Warning, game->Folder, 0, "",
-                         "is not an AGI game folder (it has no LOGDIR): nothing was checked "
-                         "against the game"});
+                         "is not an AGI game folder (" + game->NotAGame +
+                             "), so the rooms were not checked against a game"});
     } else {
       usableGame = game;
       if (!game->WordsProblem.empty()) {
