@@ -17,8 +17,7 @@ constexpr std::string_view kWordsFile = "WORDS.TOK";
 void ReadWords(GameFacts& facts, const game::GameFiles& files) {
   std::vector<std::string> names;
   std::string name;
-  if (const platform::FileResult listed = platform::ListFolderFiles(files.folder, names);
-      !listed) {
+  if (const platform::FileResult listed = platform::ListFolderFiles(files.folder, names); !listed) {
     facts.WordsProblem = "cannot be found: " + listed.Reason();
     return;
   }
