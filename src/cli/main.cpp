@@ -6,6 +6,7 @@
 
 #include "cli/generate_rooms.h"
 #include "cli/saved_settings_use.h"
+#include "cli/write_map.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
 #include "roomfile/nearest_name.h"
@@ -93,8 +94,24 @@ int main(int argc, char** argv) {
                "make the checks' warnings (against AGI's screen, the game folder and the other "
                "rooms given) errors: nothing is written when there is one");
   app.add_flag("-v,--verbose", request.Verbose, "list every file written");
+  bool drawMap = false;
+  std::string mapOutput;
+  auto* mapFlag = app.add_flag("--map", drawMap,
+                               "write the map of the rooms (and, with --game, of the game's other "
+                               "logics) to the -o file instead of generating; reads the game "
+                               "folder only");
+  auto* mapFile = app.add_option("-o,--output", mapOutput,
+                                 "the map file: SVG, or DOT or JSON when its name ends in .dot "
+                                 "or .json")
+                      ->type_name("FILE");
+  mapFile->needs(mapFlag);
+  mapFlag->needs(mapFile);
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
+  for (const char* generateOnly : {"--source-out", "--compiled-out", "--stdout", "--check",
+                                   "--strict", "--no-saved-settings"}) {
+    mapFlag->excludes(generateOnly);
+  }
 
   try {
     app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());
@@ -113,6 +130,11 @@ int main(int argc, char** argv) {
 
   if (request.RoomFiles.empty()) {
     return UsageError(app, "no room file given");
+  }
+  if (drawMap) {
+    return quillet::cli::WriteMap(
+        {request.RoomFiles, request.GameFolder, mapOutput, request.Force, request.Verbose},
+        std::cout, std::cerr);
   }
   const bool singleRoomOutput = request.SourceOut || request.CompiledOut || request.SourceToStdout;
   if (singleRoomOutput && request.RoomFiles.size() != 1) {
