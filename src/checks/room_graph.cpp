@@ -53,7 +53,7 @@ RoomGraph BuildRoomGraph(std::span<const RoomDescription* const> rooms, const Ga
         enteredByMainLogic.insert(targets.begin(), targets.end());
         continue;
       }
-      if (graph.Rooms.count(logic) != 0 || game->Logics.count(logic) == 0) {
+      if (targets.empty() || graph.Rooms.count(logic) != 0 || game->Logics.count(logic) == 0) {
         continue;  // a room given says itself where its edges lead
       }
       graph.Rooms[logic] = {logic, std::nullopt, true};

@@ -29,11 +29,17 @@ struct Neighbour {
   std::optional<Cell> Offset;  // none for a new.room, which has no direction
 };
 
-// The free cell nearest to want, ring by ring, in a fixed order so that a map comes out the same
-// every time.
+// The free cell nearest to want: want itself, the four next to it (east, south, west, north),
+// then ring by ring, in a fixed order so that a map comes out the same every time.
 Cell NearestFree(Cell want, const std::set<Cell>& taken) {
   if (taken.count(want) == 0) {
     return want;
+  }
+  for (const Cell step : {Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}}) {
+    const Cell next = Step(want, step);
+    if (taken.count(next) == 0) {
+      return next;
+    }
   }
   for (int ring = 1;; ++ring) {
     for (int dy = -ring; dy <= ring; ++dy) {

@@ -49,7 +49,9 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return false;
   }
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+                    [](char wanted, char given) {
+                      return (given >= 'A' && given <= 'Z' ? given - 'A' + 'a' : given) == wanted;
+                    });
 }
 
 }  // namespace
