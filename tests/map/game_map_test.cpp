@@ -44,15 +44,12 @@ std::map<int, Cell> Places(const GameMap& map) {
 TEST(GameMap, RoomsLieWhereTheirEdgesLeadAndGroupsSideBySide) {
   // 1 -right-> 2 -bottom-> 3 -left-> 4, and 4 back up to 1 by its horizon; 8 and 9 alone, 9
   // west of 8 by 8's left edge.
-  const GameMap map = MapOf({Room(1, {-1, 2, -1, -1}), Room(2, {-1, -1, 3, -1}),
-                             Room(3, {4, -1, -1, -1}), Room(4, {-1, -1, -1, 1}),
-                             Room(8, {9, -1, -1, -1}), Room(9)});
-  EXPECT_EQ(Places(map), (std::map<int, Cell>{{1, {0, 0}},
-                                              {2, {1, 0}},
-                                              {3, {1, 1}},
-                                              {4, {0, 1}},
-                                              {8, {3, 0}},
-                                              {9, {2, 0}}}));
+  const GameMap map =
+      MapOf({Room(1, {-1, 2, -1, -1}), Room(2, {-1, -1, 3, -1}), Room(3, {4, -1, -1, -1}),
+             Room(4, {-1, -1, -1, 1}), Room(8, {9, -1, -1, -1}), Room(9)});
+  EXPECT_EQ(Places(map),
+            (std::map<int, Cell>{
+                {1, {0, 0}}, {2, {1, 0}}, {3, {1, 1}}, {4, {0, 1}}, {8, {3, 0}}, {9, {2, 0}}}));
   EXPECT_THAT(map.Notes, IsEmpty());
   for (const MapExit& exit : map.Exits) {
     EXPECT_FALSE(exit.OffGrid) << exit.Exit.From << " to " << exit.Exit.To;
@@ -84,9 +81,9 @@ TEST(GameMap, TheGamesOtherRoomsComeFromTheirNewRoomCommands) {
   for (const MapRoom& room : map.Rooms) {
     drawn.emplace_back(room.Number, room.Kind);
   }
-  EXPECT_THAT(drawn, ElementsAre(std::pair(5, MapRoomKind::RoomFile),
-                                 std::pair(4, MapRoomKind::GameLogic),
-                                 std::pair(6, MapRoomKind::GameLogic)));
+  EXPECT_THAT(drawn,
+              ElementsAre(std::pair(5, MapRoomKind::RoomFile), std::pair(4, MapRoomKind::GameLogic),
+                          std::pair(6, MapRoomKind::GameLogic)));
   // Room 5's left is 4, whose new.room back to 5 makes the way two-way; 4 and 6 join by theirs.
   for (const MapExit& exit : map.Exits) {
     EXPECT_FALSE(exit.Exit.OneWay) << exit.Exit.From << " to " << exit.Exit.To;
@@ -112,8 +109,8 @@ TEST(GameMap, TextsReachTheFilesAsWellFormedUtf8) {
 
 TEST(GameMap, TheFileNameChoosesTheFormat) {
   const std::pair<std::string_view, MapFormat> cases[] = {
-      {"map.svg", MapFormat::Svg},   {"map.dot", MapFormat::Dot},  {"MAP.GV", MapFormat::Dot},
-      {"map.json", MapFormat::Json}, {"map", MapFormat::Svg},      {"json", MapFormat::Svg},
+      {"map.svg", MapFormat::Svg},   {"map.dot", MapFormat::Dot}, {"MAP.GV", MapFormat::Dot},
+      {"map.json", MapFormat::Json}, {"map", MapFormat::Svg},     {"json", MapFormat::Svg},
   };
   for (const auto& [name, format] : cases) {
     EXPECT_EQ(FormatOfFileName(name), format) << name;
