@@ -1,13 +1,13 @@
 # The resources every Windows program carries: the program icon (icon 120, the one Explorer and the
 # task bar show), a version resource and a manifest (Common Controls 6, DPI awareness). Their
-# templates are in src/platform/win32/resources.
+# templates are in data/windows.
 
 # The icon file is drawn from our own icon data by a small host program, built with the host's
 # compiler while the Windows programs are cross-built.
 find_program(QUILLET_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH
              DOC "the host's C++ compiler, for the program that writes the icon file")
 set(resources_source ${PROJECT_SOURCE_DIR}/src/resources)
-set(icon_sources ${resources_source}/tools/write_icon_file.cpp ${resources_source}/icon_file.cpp
+set(icon_sources ${PROJECT_SOURCE_DIR}/tools/write_icon_file.cpp ${resources_source}/icon_file.cpp
                  ${resources_source}/program_icon.cpp)
 set(icon_tool ${CMAKE_BINARY_DIR}/host-tools/write_icon_file)
 set(QUILLET_ICON_FILE ${CMAKE_BINARY_DIR}/resources/quillet.ico)
@@ -22,7 +22,7 @@ add_custom_command(OUTPUT ${QUILLET_ICON_FILE}
                    COMMENT "Writing the program icon file for the Windows resources")
 add_custom_target(quillet_icon_file DEPENDS ${QUILLET_ICON_FILE})
 
-set(QUILLET_RESOURCE_TEMPLATE_DIR ${PROJECT_SOURCE_DIR}/src/platform/win32/resources)
+set(QUILLET_RESOURCE_TEMPLATE_DIR ${PROJECT_SOURCE_DIR}/data/windows)
 
 # quillet_add_windows_resources(<target> <description>): the icon, the version resource naming
 # the program by its description, and the manifest, compiled into the target.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ego_position_dialog.h"
+#include "dialogs/ego_position_dialog.h"
 #include "model/ego_position_list.h"
 #include "platform/ui.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/about_box.h"
-#include "app/generate.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_browse.h"
-#include "app/main_window_fields.h"
 #include "dialogs/edge_code_dialog.h"
 #include "dialogs/entry_look_dialog.h"
 #include "dialogs/first_room_dialog.h"
+#include "generate/generate.h"
+#include "generate/main_window_boxes.h"
+#include "generate/main_window_browse.h"
+#include "generate/main_window_fields.h"
 #include "model/agi_numbers.h"
 #include "model/exceptions.h"
 #include "model/limits.h"

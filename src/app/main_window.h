@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
 #include "app/ego_positioning.h"
 #include "app/room_file_commands.h"
+#include "generate/app_state.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_behaviour.h"
 #include "platform/registry.h"

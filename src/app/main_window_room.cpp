@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ego_positioning.h"
-#include "app/main_window_fields.h"
+#include "generate/main_window_fields.h"
 #include "model/limits.h"
 #include "resources/dialog_templates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "generate/app_state.h"
 #include "platform/window.h"
 
 namespace quillet {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_fields.h"
 #include "app/main_window_room.h"
+#include "generate/main_window_boxes.h"
+#include "generate/main_window_fields.h"
 #include "model/range_messages.h"
 #include "platform/files.h"
 #include "resources/dialog_templates.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "generate/app_state.h"
 #include "platform/ui.h"
 
 namespace quillet {

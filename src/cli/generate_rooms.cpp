@@ -6,10 +6,10 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/compiled_logic_output.h"
-#include "app/source_output.h"
 #include "checks/room_checks.h"
 #include "compiled/logic_resource.h"
+#include "generate/compiled_logic_output.h"
+#include "generate/source_output.h"
 #include "model/exceptions.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"

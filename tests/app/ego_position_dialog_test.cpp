@@ -1,6 +1,6 @@
 // The Ego Position Control dialog: what it starts with in each mode, when OK can be pressed, how
 // the room field and "I&gnore ego's previous room" exclude each other, and the checks on OK.
-#include "app/ego_position_dialog.h"
+#include "dialogs/ego_position_dialog.h"
 
 #include <gtest/gtest.h>
 

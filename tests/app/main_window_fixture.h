@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
+#include "generate/app_state.h"
 #include "memory_registry.h"
 #include "platform/files.h"
 #include "recording_platform.h"

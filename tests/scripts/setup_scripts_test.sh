@@ -93,7 +93,7 @@ done
 # scripts/run reports the window's normal exit (status 2) as success and any other end as
 # what it is; its arguments reach the window program.
 tree="$scratch/tree"
-mkdir -p "$tree/scripts" "$tree/build/release/src/app"
+mkdir -p "$tree/scripts" "$tree/build/release/src/quillet"
 cp "$source_dir/scripts/run" "$tree/scripts/run"
 stub "$tree/scripts/build" "exit 0"
 # window exit status | scripts/run's exit status | text its output must hold
@@ -105,7 +105,7 @@ run_cases=(
 )
 for case_line in "${run_cases[@]}"; do
   IFS='|' read -r window_status status holds <<<"$case_line"
-  stub "$tree/build/release/src/app/quillet" "echo \"\$*\" >'$tree/arguments'" "exit $window_status"
+  stub "$tree/build/release/src/quillet/quillet" "echo \"\$*\" >'$tree/arguments'" "exit $window_status"
   output=$(DISPLAY=:99 "$tree/scripts/run" first.toml -platform xcb 2>&1)
   got=$?
   name="run, window ending with $window_status"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/control_rules.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillet::platform::win32 {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillet::platform::win32 {
 

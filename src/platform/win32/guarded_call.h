@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/win32/windows_api.h"
+#include "platform/windows/windows_api.h"
 
 #include <exception>
 #include <string>
 
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillet::platform::win32 {
 

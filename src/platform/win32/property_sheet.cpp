@@ -11,7 +11,7 @@
 #include "platform/win32/guarded_call.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_window.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillet::platform::win32 {
 

@@ -1,6 +1,6 @@
 #include "platform/user_registry.h"
 
-#include "platform/win32/windows_registry.h"
+#include "platform/win32/win32_registry.h"
 
 namespace quillet::platform {
 

@@ -10,7 +10,7 @@
 #include "platform/win32/file_chooser.h"
 #include "platform/win32/property_sheet.h"
 #include "platform/win32/win32_window.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillet::platform::win32 {
 

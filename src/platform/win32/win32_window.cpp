@@ -7,7 +7,7 @@
 #include "platform/control_rules.h"
 #include "platform/win32/edit_input_filter.h"
 #include "platform/win32/guarded_call.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillet::platform::win32 {
 

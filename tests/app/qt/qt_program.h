@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
+#include "generate/app_state.h"
 #include "platform/dialog_template.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/qt_clipboard.h"

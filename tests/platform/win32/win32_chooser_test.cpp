@@ -3,7 +3,7 @@
 // with a box that says so, never handed on as a path that names something else.
 #include <gtest/gtest.h>
 
-#include "platform/win32/windows_api.h"
+#include "platform/windows/windows_api.h"
 // After windows.h, whose types they use.
 #include <commctrl.h>
 #include <shlobj.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/win32/win32_ui.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 #include "win32_test_dialogs.h"
 
 namespace quillet::testing {

@@ -2,7 +2,7 @@
 // CF_UNICODETEXT.
 #include <gtest/gtest.h>
 
-#include "platform/win32/windows_api.h"
+#include "platform/windows/windows_api.h"
 
 #include <string>
 

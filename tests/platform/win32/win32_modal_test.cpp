@@ -2,7 +2,7 @@
 // button presses posted into their own modal loops, the way the user's input arrives.
 #include <gtest/gtest.h>
 
-#include "platform/win32/windows_api.h"
+#include "platform/windows/windows_api.h"
 // After windows.h, whose types it uses.
 #include <prsht.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/win32/win32_ui.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 #include "resources/dialog_templates.h"
 #include "win32_test_dialogs.h"
 

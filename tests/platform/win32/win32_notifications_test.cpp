@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 #include "resources/dialog_templates.h"
 #include "win32_test_dialogs.h"
 

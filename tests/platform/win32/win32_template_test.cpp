@@ -3,14 +3,14 @@
 // dialog's size and frame, the tab order, and the mnemonics that move the focus or click.
 #include <gtest/gtest.h>
 
-#include "platform/win32/windows_api.h"
+#include "platform/windows/windows_api.h"
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
 #include <string>
 
 #include "platform/control_rules.h"
-#include "platform/win32/windows_text.h"
+#include "platform/windows/windows_text.h"
 #include "resources/dialog_templates.h"
 #include "win32_test_dialogs.h"
 

@@ -1,0 +1,80 @@
+#include "generate/generate.h"
+
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "generate/compiled_logic_output.h"
+#include "generate/generate_game_folder.h"
+#include "generate/generate_reading.h"
+#include "generate/main_window_boxes.h"
+#include "generate/source_output.h"
+#include "model/exceptions.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr std::string_view kGeneratorFailureCaption = "error";
+
+// Runs one generator; its memory and clipboard failures are told over the main window, which
+// stays open, and do not stop the other output.
+template <class RunGenerator>
+void RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGenerator run) {
+  try {
+    run();
+  } catch (const CMallocFailedException& failure) {
+    ShowMainWindowMessage(ui, mainWindow, failure.what(), kGeneratorFailureCaption);
+  } catch (const COpenClipboardFailedException& failure) {
+    ShowMainWindowMessage(ui, mainWindow, failure.what(), kGeneratorFailureCaption);
+  } catch (const std::bad_alloc&) {
+    ShowMainWindowMessage(ui, mainWindow, CMallocFailedException().what(),
+                          kGeneratorFailureCaption);
+  }
+}
+
+}  // namespace
+
+void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
+              platform::Window& mainWindow) {
+  if (!ReadMainWindowIntoDescription(ui, mainWindow, state.Room, state.Options)) {
+    return;
+  }
+  const GeneratorOptions& options = state.Options;
+  if (options.GenerateCompiledCode == 0 && options.GenerateSource == 0) {
+    return;
+  }
+  if (options.GenerateCompiledCode == 0 && options.WriteToFile == 0) {
+    // The source can go only to the clipboard: no file, so the game folder plays no part.
+    RunReportingFailures(ui, mainWindow, [&] {
+      GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
+    });
+    return;
+  }
+  const std::optional<std::string> gameFolder =
+      PrepareGameFolder(ui, mainWindow, options, state.Room.Logic.LogicNumber);
+  if (!gameFolder) {
+    return;
+  }
+  // Both files are made first and written together, so that a failure leaves both as they were.
+  GenerateOutputs outputs;
+  std::optional<std::string> source;
+  if (options.GenerateCompiledCode != 0) {
+    RunReportingFailures(ui, mainWindow,
+                         [&] { AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); });
+  }
+  if (options.GenerateSource != 0) {
+    RunReportingFailures(ui, mainWindow, [&] {
+      source = AddLogicSource(state.Room, options, state.Names, *gameFolder, ui, outputs);
+    });
+  }
+  if (!outputs.Empty()) {
+    outputs.Write(ui, true);
+  }
+  if (source && options.WriteToClipboard == 1) {
+    RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
+  }
+}
+
+}  // namespace quillet

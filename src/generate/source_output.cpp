@@ -1,0 +1,67 @@
+#include "generate/source_output.h"
+
+#include "generate/output_error_box.h"
+#include "platform/files.h"
+#include "sourcegen/logic_source.h"
+
+namespace quillet {
+
+std::string LogicSourcePath(const std::string& gameFolder, std::int32_t logicNumber) {
+  std::string path = gameFolder;
+  if (!path.empty() && path.back() != platform::kPathSeparator) {
+    path.push_back(platform::kPathSeparator);
+  }
+  path.append("src").push_back(platform::kPathSeparator);
+  path.append("logic").append(std::to_string(logicNumber)).append(".txt");
+  return path;
+}
+
+bool WriteLogicSourceFile(const std::string& path, std::string_view text,
+                          platform::MessageBoxes& messageBoxes) {
+  if (platform::WriteFileAtomically(path, text)) {
+    return true;
+  }
+  ShowOutputError(messageBoxes, kSourceFileErrorText);
+  return false;
+}
+
+void CopyTextToClipboard(std::string_view text, platform::Clipboard& clipboard) {
+  if (text.empty()) {
+    return;
+  }
+  clipboard.PutText(text);
+}
+
+std::optional<std::string> AddLogicSource(
+    const RoomDescription& room, const GeneratorOptions& options, const DefineNameTable& names,
+    const std::string& gameFolder, platform::MessageBoxes& messageBoxes, GenerateOutputs& outputs) {
+  LogicSource source = BuildBoundedLogicSource(room, options, names);
+  if (source.Refused()) {
+    ShowOutputError(messageBoxes, source.Refusal);
+    return std::nullopt;
+  }
+  if (options.WriteToFile == 1) {
+    outputs.Add(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
+                kSourceFileErrorText);
+  }
+  return std::move(source.Text);
+}
+
+void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& options,
+                         const DefineNameTable& names, const std::string& gameFolder,
+                         platform::MessageBoxes& messageBoxes, platform::Clipboard& clipboard) {
+  GenerateOutputs outputs;
+  const std::optional<std::string> text =
+      AddLogicSource(room, options, names, gameFolder, messageBoxes, outputs);
+  if (!text) {
+    return;
+  }
+  if (!outputs.Empty()) {
+    outputs.Write(messageBoxes, false);
+  }
+  if (options.WriteToClipboard == 1) {
+    CopyTextToClipboard(*text, clipboard);
+  }
+}
+
+}  // namespace quillet
