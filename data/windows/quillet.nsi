@@ -1,5 +1,5 @@
 ; The Windows installer of Quillet, for the current user (no administrator rights asked): both
-; programs and the README into the user's programs folder, a Start menu folder, and an
+; programs, the README and the example rooms into the user's programs folder, a Start menu folder, and an
 ; uninstaller listed under Apps. Built by the build's installer target:
 ;   makensis -DVERSION=2.0.0 -DSTAGING=<folder with the three files> -DOUTFILE=<setup.exe> quillet.nsi
 ; 64-bit, so that it runs where 32-bit programs cannot (and under a 64-bit-only Wine).
@@ -38,6 +38,9 @@ Section "Quillet"
   File "${STAGING}/quillet.exe"
   File "${STAGING}/quillet-gen.exe"
   File "${STAGING}/README.txt"
+  SetOutPath "$INSTDIR\examples"
+  File "${STAGING}/examples/*.room.toml"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateDirectory "$SMPROGRAMS\Quillet"
@@ -67,6 +70,8 @@ Section "Uninstall"
   Delete "$INSTDIR\quillet.exe"
   Delete "$INSTDIR\quillet-gen.exe"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\examples\*.room.toml"
+  RMDir "$INSTDIR\examples"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -42,12 +42,14 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       clipboard_(clipboard),
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
-      roomFiles_(ui, state) {}
+      roomFiles_(ui, state),
+      readMe_(ui) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
+  readMe_.AddMenuEntry(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -98,6 +100,9 @@ void MainWindow::SetUpControls(Window& window) {
 void MainWindow::OnSystemCommand(Window& window, int command) {
   if ((command & kSystemCommandMask) == kAboutSystemCommand) {
     ShowAboutBox(ui_, window);
+    return;
+  }
+  if (readMe_.OnSystemCommand(window, command)) {
     return;
   }
   ReportingFailures(window, [&] { roomFiles_.OnSystemCommand(window, command); });

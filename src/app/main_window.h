@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/ego_positioning.h"
+#include "app/read_me_command.h"
 #include "app/room_file_commands.h"
 #include "generate/app_state.h"
 #include "platform/clipboard.h"
@@ -41,6 +42,8 @@ class MainWindow : public platform::DialogBehaviour {
 
   // A room file to open once the start-up is done (the program's argument).
   void OpenAtStart(std::string path) { startRoom_ = std::move(path); }
+  // Where the system menu's Read Me finds the README (the program entry knows where it lies).
+  void SetReadMe(ReadMeLocation location) { readMe_.SetLocation(std::move(location)); }
 
  private:
   // Start-up.
@@ -75,6 +78,7 @@ class MainWindow : public platform::DialogBehaviour {
   AppState& state_;
   EgoPositionCommands egoPositions_;
   RoomFileCommands roomFiles_;
+  ReadMeCommand readMe_;
   std::optional<std::string> startRoom_;
 };
 

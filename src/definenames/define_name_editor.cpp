@@ -4,7 +4,6 @@
 #include <string>
 
 #include "definenames/define_name_editor_rename.h"
-#include "model/confusable_define_names.h"
 #include "model/working_copy.h"
 #include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
@@ -15,10 +14,6 @@ namespace {
 
 using platform::Notification;
 using platform::Window;
-
-constexpr std::string_view kConfusableNameCaption = "Define name warning";
-constexpr std::string_view kConfusableNameNote =
-    "The name is kept, but the generated logic may not compile as it reads.";
 
 constexpr std::string_view kNoSelectionMessage =
     "You must select a define name to edit before clicking the Edit button.";
@@ -92,38 +87,13 @@ class DefineNameEditor : public platform::DialogBehaviour {
       ui_.ShowMessage(&window, kNoSelectionMessage, "Error", platform::MessageButtons::Ok);
       return;
     }
-    const std::string oldName = window.ListText(resources::kIdDefineNameList, line);
-    std::string name = oldName;
+    std::string name = window.ListText(resources::kIdDefineNameList, line);
     if (ShowEditDefineNameDialog(ui_, window, name) != kDialogOk) {
       return;
-    }
-    if (name != oldName) {
-      WarnIfConfusable(window, name, line);
     }
     window.ListDelete(resources::kIdDefineNameList, line);
     window.ListInsert(resources::kIdDefineNameList, line, name);
     window.ListSelect(resources::kIdDefineNameList, line);
-  }
-
-  // A legal name that a compiler would take for a number or for another name is kept (stored
-  // list files rely on such names staying legal), but the user hears why the logic may not
-  // compile as it reads. The other names are the working table's, with the lines of the type
-  // shown, where renames wait.
-  void WarnIfConfusable(Window& window, const std::string& name, int line) {
-    DefineNameTable others;
-    others.CopyNamesFrom(working_);
-    const int lines = std::min(window.ListCount(resources::kIdDefineNameList), CurrentCount());
-    for (int number = 0; number < lines; ++number) {
-      others.SetName(current_, number, window.ListText(resources::kIdDefineNameList, number));
-    }
-    const std::string reason =
-        ConfusableDefineNameReason(name, current_, line, DefineNameEntries(others));
-    if (reason.empty()) {
-      return;
-    }
-    ui_.ShowMessage(
-        &window, "\"" + name + "\" " + reason + ".\n\n" + std::string(kConfusableNameNote),
-        kConfusableNameCaption, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   }
 
   void OnOk(Window& window) {

@@ -4,6 +4,7 @@
 
 #include "compiled/logic_resource.h"
 #include "generate/output_error_box.h"
+#include "platform/files.h"
 
 namespace quillet {
 
@@ -13,23 +14,21 @@ std::string CompiledLogicFileName(const std::string& gameFolder, std::int32_t lo
   return gameFolder + "logic." + number;
 }
 
-bool AddCompiledLogic(const RoomDescription& room, const GeneratorOptions& options,
-                      const std::string& gameFolder, platform::MessageBoxes& boxes,
-                      GenerateOutputs& outputs) {
+bool WriteCompiledLogic(const RoomDescription& room, const GeneratorOptions& options,
+                        const std::string& gameFolder, platform::MessageBoxes& boxes) {
   const CompiledLogic logic = BuildCompiledLogic(room, options);
   if (logic.Refused()) {
     ShowOutputError(boxes, logic.Refusal);
     return false;
   }
-  outputs.Add(CompiledLogicFileName(gameFolder, room.Logic.LogicNumber),
-              std::string(logic.Bytes.begin(), logic.Bytes.end()), kCompiledLogicOpenFailedText);
-  return true;
-}
-
-bool WriteCompiledLogic(const RoomDescription& room, const GeneratorOptions& options,
-                        const std::string& gameFolder, platform::MessageBoxes& boxes) {
-  GenerateOutputs outputs;
-  return AddCompiledLogic(room, options, gameFolder, boxes, outputs) && outputs.Write(boxes, false);
+  const std::string_view bytes(reinterpret_cast<const char*>(logic.Bytes.data()),
+                               logic.Bytes.size());
+  if (platform::WriteFileAtomically(CompiledLogicFileName(gameFolder, room.Logic.LogicNumber),
+                                    bytes)) {
+    return true;
+  }
+  ShowOutputError(boxes, kCompiledLogicOpenFailedText);
+  return false;
 }
 
 }  // namespace quillet

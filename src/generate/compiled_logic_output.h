@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "generate/generate_outputs.h"
 #include "model/generator_options.h"
 #include "model/logic_description.h"
 #include "platform/message_box.h"
@@ -17,12 +16,6 @@ inline constexpr std::string_view kCompiledLogicOpenFailedText =
 // "<game folder>logic.NNN": the folder (ending with the separator) and the logic number in at
 // least three digits, with leading zeros.
 std::string CompiledLogicFileName(const std::string& gameFolder, std::int32_t logicNumber);
-
-// Builds the room's compiled logic and adds it to the outputs as logic.NNN in the game folder. A
-// refused room is reported in a box with no owner. False when the room was refused.
-bool AddCompiledLogic(const RoomDescription& room, const GeneratorOptions& options,
-                      const std::string& gameFolder, platform::MessageBoxes& boxes,
-                      GenerateOutputs& outputs);
 
 // Builds the room's compiled logic and writes it, with one write, over logic.NNN in the game
 // folder. The old file is replaced whole or left as it was. A refused room or a file that cannot

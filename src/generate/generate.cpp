@@ -57,23 +57,16 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
   if (!gameFolder) {
     return;
   }
-  // Both files are made first and written together, so that a failure leaves both as they were.
-  GenerateOutputs outputs;
-  std::optional<std::string> source;
+  // Each output is its own all-or-nothing write: a file that cannot be written keeps what it
+  // held and is told in its own box, and the other output still runs.
   if (options.GenerateCompiledCode != 0) {
     RunReportingFailures(ui, mainWindow,
-                         [&] { AddCompiledLogic(state.Room, options, *gameFolder, ui, outputs); });
+                         [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
   }
   if (options.GenerateSource != 0) {
     RunReportingFailures(ui, mainWindow, [&] {
-      source = AddLogicSource(state.Room, options, state.Names, *gameFolder, ui, outputs);
+      GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
     });
-  }
-  if (!outputs.Empty()) {
-    outputs.Write(ui, true);
-  }
-  if (source && options.WriteToClipboard == 1) {
-    RunReportingFailures(ui, mainWindow, [&] { CopyTextToClipboard(*source, clipboard); });
   }
 }
 

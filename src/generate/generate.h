@@ -8,12 +8,12 @@ namespace quillet {
 
 // Generate (button 1, also Enter): reads and checks the main window into the room description,
 // decides from the options what is wanted, makes the game folder ready (asking before anything is
-// created or replaced), then makes the compiled logic and after it the source, and writes the two
-// files together: both or neither, so that a failure leaves both as they were (the failing file's
-// own box, then one of ours with the system's reason). The clipboard gets the source after the
-// files. Every refusal stops before anything is written; success says nothing. A generator that
-// runs out of memory or cannot open the clipboard is reported in a box over the main window, and
-// the other output still runs.
+// created or replaced), then writes the compiled logic and after it the source. Each file is
+// replaced whole or left as it was: one that cannot be written shows its own output step's box,
+// and the other output still runs. The clipboard gets the source after its file. Every refusal
+// stops before anything is written; success says nothing. A generator that runs out of memory or
+// cannot open the clipboard is reported in a box over the main window, and the other output still
+// runs.
 void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
               platform::Window& mainWindow);
 

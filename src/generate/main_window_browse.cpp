@@ -11,7 +11,10 @@
 namespace quillet {
 
 void BrowseForGameFolder(platform::Ui& ui, platform::Window& mainWindow) {
-  std::optional<std::string> chosen = ui.BrowseForFolder(&mainWindow, kBrowseForGameFolderTitle);
+  // The chooser starts in the game folder the window holds (the last one, after start-up).
+  std::optional<std::string> chosen =
+      ui.BrowseForFolder(&mainWindow, kBrowseForGameFolderTitle,
+                         mainWindow.Text(resources::kIdGamePath, kMaxPathChars));
   if (!chosen) {
     return;
   }

@@ -32,35 +32,21 @@ void CopyTextToClipboard(std::string_view text, platform::Clipboard& clipboard) 
   clipboard.PutText(text);
 }
 
-std::optional<std::string> AddLogicSource(
-    const RoomDescription& room, const GeneratorOptions& options, const DefineNameTable& names,
-    const std::string& gameFolder, platform::MessageBoxes& messageBoxes, GenerateOutputs& outputs) {
-  LogicSource source = BuildBoundedLogicSource(room, options, names);
-  if (source.Refused()) {
-    ShowOutputError(messageBoxes, source.Refusal);
-    return std::nullopt;
-  }
-  if (options.WriteToFile == 1) {
-    outputs.Add(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
-                kSourceFileErrorText);
-  }
-  return std::move(source.Text);
-}
-
 void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& options,
                          const DefineNameTable& names, const std::string& gameFolder,
                          platform::MessageBoxes& messageBoxes, platform::Clipboard& clipboard) {
-  GenerateOutputs outputs;
-  const std::optional<std::string> text =
-      AddLogicSource(room, options, names, gameFolder, messageBoxes, outputs);
-  if (!text) {
+  const LogicSource source = BuildBoundedLogicSource(room, options, names);
+  if (source.Refused()) {
+    ShowOutputError(messageBoxes, source.Refusal);
     return;
   }
-  if (!outputs.Empty()) {
-    outputs.Write(messageBoxes, false);
+  if (options.WriteToFile == 1) {
+    // A file that cannot be written is told and the clipboard step still runs.
+    WriteLogicSourceFile(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
+                         messageBoxes);
   }
   if (options.WriteToClipboard == 1) {
-    CopyTextToClipboard(*text, clipboard);
+    CopyTextToClipboard(source.Text, clipboard);
   }
 }
 

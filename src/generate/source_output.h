@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "generate/generate_outputs.h"
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
 #include "model/logic_description.h"
@@ -29,13 +27,6 @@ bool WriteLogicSourceFile(const std::string& path, std::string_view text,
 // Puts the text on the clipboard; an empty text leaves the clipboard alone. The clipboard's
 // exceptions pass to the caller.
 void CopyTextToClipboard(std::string_view text, platform::Clipboard& clipboard);
-
-// Builds the source and, when WriteToFile is 1, adds it to the outputs as
-// "<game folder>src/logic<N>.txt". The text, for the clipboard step; none when the room was
-// refused (its text would pass the size limit), which is told in an "error" box.
-std::optional<std::string> AddLogicSource(
-    const RoomDescription& room, const GeneratorOptions& options, const DefineNameTable& names,
-    const std::string& gameFolder, platform::MessageBoxes& messageBoxes, GenerateOutputs& outputs);
 
 // Builds the source and writes it out: to "<game folder>src/logic<N>.txt" when WriteToFile is 1
 // (an unwritable file is reported in one "error" box and changes nothing on disk; a room whose

@@ -56,8 +56,11 @@ class Ui : public MessageBoxes {
 
   // Lets the user choose a file-system folder; none when the user cancels. The path is the file
   // system's own bytes, without a trailing separator unless it is the root; it may be longer than
-  // any limit of the caller's.
-  virtual std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title) = 0;
+  // any limit of the caller's. The chooser opens in startFolder when that is a folder, else in the
+  // user's home folder, never in the current folder (which may be anyone's, the program's own
+  // sources included); a chooser that shows the whole folder tree from its root may ignore it.
+  virtual std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title,
+                                                     std::string_view startFolder) = 0;
 
   // Lets the user choose a file of this kind: an existing one to open, or a name to save under
   // (the chooser itself asks before an existing file is replaced, and adds the kind's extension to
@@ -80,6 +83,10 @@ class Ui : public MessageBoxes {
                                      std::optional<Shortcut> shortcut) = 0;
   // Adds a separator line to the end of the window's system menu.
   virtual void AppendSystemMenuSeparator(Window& window) = 0;
+
+  // Shows the file in the program the system opens files of its kind with (a text viewer for
+  // a README); returns at once. False when no such program could be started.
+  virtual bool OpenInViewer(const std::string& path) = 0;
 
   // Makes the icon with this resource number the icon of the window and of the program.
   virtual void SetClassIcon(Window& window, int icon) = 0;

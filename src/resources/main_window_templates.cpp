@@ -113,18 +113,12 @@ static_assert(kProgramIcon == 120, "the About box names the program icon by its 
 
 constexpr ControlTemplate kAboutControls[] = {
     {kIdOk, DefaultButton, "OK", 226, 7, 50, 14},
-    {kUnaddressedControl, EtchedFrame, "", 7, 7, 214, 89},
+    {kUnaddressedControl, EtchedFrame, "", 7, 7, 214, 63},
     {kUnaddressedControl, Icon, kProgramIconNumber, 13, 14, 21, 20},
     {kUnaddressedControl, Label, "Quillet", 41, 15, 174, 8},
     {kUnaddressedControl, Label, "Version 2.0", 41, 29, 174, 8},
     {kUnaddressedControl, Label, "Build date: August 31, 2002", 41, 42, 174, 8},
     {kUnaddressedControl, Label, "Copyright (c) 2002 Hollowfen Software", 41, 55, 174, 8},
-    // Where to read on: the README of the source folder Quillet was built from, and the manual
-    // pages the install puts in place.
-    {kUnaddressedControl, Label, "Help: README.md, in the folder Quillet was built from,", 41, 68,
-     174, 8},
-    {kUnaddressedControl, Label, "and the manual pages: man quillet, man quillet-gen", 41, 81, 174,
-     8},
 };
 
 }  // namespace
@@ -147,7 +141,7 @@ constinit const DialogTemplate kAboutDialogTemplate{
     .FontName = kDialogFont,
     .FontPointSize = kDialogFontPoints,
     .Width = 283,
-    .Height = 107,
+    .Height = 81,
     .Style = kModalFrame | kSystemMenu,
     .Controls = kAboutControls,
     .Help = kAboutHelp,

@@ -83,49 +83,73 @@ TEST_F(MainWindowTest, AClipboardOutOfMemoryComesAfterBothFilesAreWritten) {
   EXPECT_FALSE(window.Ended());
 }
 
-// Both files are written or neither: a compiled file that cannot be written keeps the source
-// file from being written too, and a box of ours says why after the generator's own.
-TEST_F(MainWindowTest, ACompiledFileThatCannotBeWrittenKeepsBothFilesAsTheyWere) {
+// Each output is written on its own: the one that cannot be written keeps what it held and
+// shows its own box, and the other is still written.
+TEST_F(MainWindowTest, ACompiledFileThatCannotBeWrittenStillLetsTheSourceBeWritten) {
+  state_.Options.WriteToClipboard = 1;
   const std::string game = MakeGameFolder();
   std::filesystem::create_directory(game + "logic.005");  // something that is not a file
   WriteFileBytes(game + "src/logic5.txt", "old source");
+  DescribeForestPathDetails();
   ScriptedDialog& window = OpenWithGamePath(game);
-  window.Type(kIdLogicNumber, "5");
+  TypeForestPath(window);
   ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
   ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
   ui_.ExpectMessage("couldn't open file for compiled logic");
-  ui_.ExpectMessage("No file was written: the old files are as they were.\n" + game +
-                    "logic.005: is a folder");
 
   window.Click(kIdGenerate);
 
   EXPECT_EQ(LastMessage().Owner, nullptr);
   EXPECT_EQ(LastMessage().Caption, "error");
-  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), "old source");
+  EXPECT_EQ(LastMessage().Buttons, platform::MessageButtons::Ok);
+  EXPECT_TRUE(std::filesystem::is_directory(game + "logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
+  EXPECT_EQ(clipboard_.Text, GoldenBytes("forest-path/logic5.txt"));
   EXPECT_FALSE(window.Ended());
 }
 
-TEST_F(MainWindowTest, ASourceFileThatCannotBeWrittenKeepsTheCompiledFileAsItWas) {
+TEST_F(MainWindowTest, ASourceFileThatCannotBeWrittenStillLetsTheCompiledFileAndClipboardBe) {
+  state_.Options.WriteToClipboard = 1;
+  const std::string game = MakeGameFolder();
+  WriteFileBytes(game + "logic.005", "old compiled");
+  std::filesystem::create_directory(game + "src/logic5.txt");  // something that is not a file
+  DescribeForestPathDetails();
+  ScriptedDialog& window = OpenWithGamePath(game);
+  TypeForestPath(window);
+  ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage("could not open file for logic source");
+
+  window.Click(kIdGenerate);
+
+  EXPECT_EQ(LastMessage().Owner, nullptr);
+  EXPECT_EQ(LastMessage().Caption, "error");
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_TRUE(std::filesystem::is_directory(game + "src/logic5.txt"));
+  EXPECT_EQ(clipboard_.Text, GoldenBytes("forest-path/logic5.txt"));
+  EXPECT_FALSE(window.Ended());
+}
+
+// A write that fails part way (here: a file size limit) leaves the old file whole.
+TEST_F(MainWindowTest, ASourceFileThatFailsPartWayKeepsItsOldBytes) {
   if (!testing::kHasFileSizeLimit) {
     GTEST_SKIP() << "this system has no file size limit to make a write fail with";
   }
   const std::string game = MakeGameFolder();
-  WriteFileBytes(game + "logic.005", "old compiled");
+  WriteFileBytes(game + "src/logic5.txt", "old source");
   DescribeForestPathDetails();
   ScriptedDialog& window = OpenWithGamePath(game);
   TypeForestPath(window);
-  ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
   ui_.ExpectMessage("could not open file for logic source");
-  ui_.ExpectMessage("No file was written: the old files are as they were.\n" + game +
-                    "src/logic5.txt: File too large");
   {
     // The compiled file (142 bytes) fits under the limit, the source (about 2 KB) does not.
     testing::FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.Active());
     window.Click(kIdGenerate);
   }
-  EXPECT_EQ(ReadFileBytes(game + "logic.005"), "old compiled");
-  EXPECT_FALSE(platform::PathExists(game + "src/logic5.txt"));
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), "old source");
 }
 
 TEST_F(MainWindowTest, ARoomWhoseSourceWouldPassTheLimitIsRefusedAndGoesNowhere) {

@@ -46,9 +46,11 @@ TEST_F(MainWindowTest, BrowsePutsTheChosenFolderWithItsSeparatorIntoTheGamePath)
   ASSERT_EQ(ui_.FolderBrowses().size(), 1u);
   EXPECT_EQ(ui_.FolderBrowses()[0].Title, "Choose your game's folder:");
   EXPECT_EQ(ui_.FolderBrowses()[0].OwnerId, kMainDialog);
+  EXPECT_EQ(ui_.FolderBrowses()[0].StartFolder, "");  // none yet: the chooser's home folder
   EXPECT_EQ(window.Text(kIdGamePath), folder_ / "kq/");
 
   window.Click(kIdBrowse);
+  EXPECT_EQ(ui_.FolderBrowses()[1].StartFolder, folder_ / "kq/");  // the last game folder
   EXPECT_EQ(window.Text(kIdGamePath), root);
 
   window.Click(kIdBrowse);  // Cancel changes nothing

@@ -110,15 +110,21 @@ class RoomFilesTest : public MainWindowTest {
 TEST_F(RoomFilesTest, TheSystemMenuHasTheRoomEntriesUnderAboutWithTheirShortcuts) {
   ScriptedDialog& window = OpenFirstRun();
   const std::vector<testing::SystemMenuEntry>& menu = window.SystemMenu();
-  ASSERT_EQ(menu.size(), 6u);
+  // The room entries stand together under a separator of their own, below the About entry.
+  const auto open = std::find_if(menu.begin(), menu.end(), [](const auto& entry) {
+    return entry.Command == kOpenRoomCommand;
+  });
+  ASSERT_NE(open, menu.end());
+  ASSERT_GE(open - menu.begin(), 3);
+  ASSERT_LE(menu.end() - open, 3);
   EXPECT_EQ(menu[1].Command, kAboutSystemCommand);
-  EXPECT_TRUE(menu[2].IsSeparator());
-  EXPECT_EQ(menu[3].Text, "&Open Room...");
-  EXPECT_EQ(menu[3].Keys, (platform::Shortcut{'O', false}));
-  EXPECT_EQ(menu[4].Text, "&Save Room");
-  EXPECT_EQ(menu[4].Keys, (platform::Shortcut{'S', false}));
-  EXPECT_EQ(menu[5].Text, "Save Room &As...");
-  EXPECT_EQ(menu[5].Keys, (platform::Shortcut{'S', true}));
+  EXPECT_TRUE(open[-1].IsSeparator());
+  EXPECT_EQ(open[0].Text, "&Open Room...");
+  EXPECT_EQ(open[0].Keys, (platform::Shortcut{'O', false}));
+  EXPECT_EQ(open[1].Text, "&Save Room");
+  EXPECT_EQ(open[1].Keys, (platform::Shortcut{'S', false}));
+  EXPECT_EQ(open[2].Text, "Save Room &As...");
+  EXPECT_EQ(open[2].Keys, (platform::Shortcut{'S', true}));
   // Choosing an entry from the menu does what its keys do.
   ui_.AnswerFileChooser(std::nullopt);
   EXPECT_TRUE(window.ChooseSystemMenuEntry(kOpenRoomCommand));

@@ -9,7 +9,6 @@
 
 #include "definenames/define_name_editor_rename.h"
 #include "idle_window.h"
-#include "model/confusable_define_names.h"
 #include "model/define_name_table.h"
 #include "model/working_copy.h"
 #include "resources/dialog_templates.h"
@@ -185,50 +184,23 @@ TEST_F(DefineNameEditorTest, ANameBreakingTheRuleIsRefusedAndTheDialogStaysOpen)
   EXPECT_EQ(names_.VariableName(0), "my.var_9");
 }
 
-// Names the rule allows but a compiler would take for something else are kept, with a warning
-// over the editor once the rename dialog has accepted them.
-TEST_F(DefineNameEditorTest, ANameACompilerWouldMistakeIsKeptWithAWarning) {
-  struct Case {
-    const char* name;
-    const char* warning;
-  };
-  const Case cases[] = {
-      {"42", "\"42\" is all digits, so a compiler reads it as the number 42."},
-      {"Ego",
-       "\"Ego\" differs from Objects 0 \"ego\" only in letter case, so a compiler "
-       "takes the two for one name."},
-      {"POINTS",
-       "\"POINTS\" differs from Vars 6 \"points\" only in letter case, so a compiler "
-       "takes the two for one name."},
-  };
+// Names the rule allows but a compiler would take for something else are kept as typed, and the
+// editor shows no box beyond its own two: such warnings are Check Room's and quillet-gen's.
+TEST_F(DefineNameEditorTest, ANameACompilerWouldMistakeIsKeptWithoutABox) {
   names_.SetVariableName(6, "points");
-  for (const Case& c : cases) {
-    RenameTo(c.name);
-    ui_.ExpectMessage(std::string(c.warning) +
-                      "\n\nThe name is kept, but the generated logic may not compile as it reads.");
+  for (const char* name : {"42", "Ego", "POINTS"}) {
+    RenameTo(name);
   }
-  RenameTo("room");  // differs in more than case: no warning
-  RenameTo("room");  // the same name twice is no difference in case either
   RunEditor([](ScriptedDialog& editor) {
     editor.DoubleClick(kIdDefineNameList, 3);  // 42
-    editor.DoubleClick(kIdDefineNameList, 4);  // Ego, against the Objects in the working table
-    editor.DoubleClick(kIdDefineNameList, 5);  // POINTS
-    editor.DoubleClick(kIdDefineNameList, 7);  // room
-    editor.DoubleClick(kIdDefineNameList, 8);  // room again
+    editor.DoubleClick(kIdDefineNameList, 4);  // Ego, against Objects 0 "ego"
+    editor.DoubleClick(kIdDefineNameList, 5);  // POINTS, against Vars 6 "points"
     editor.PressEnter();
   });
-  ASSERT_EQ(ui_.Messages().size(), 3u);
-  for (const testing::ScriptedMessage& box : ui_.Messages()) {
-    EXPECT_EQ(box.Caption, "Define name warning");
-    EXPECT_EQ(box.OwnerId, kDefineNameEditorDialog);
-    EXPECT_EQ(box.Icon, platform::MessageIcon::Warning);
-  }
+  EXPECT_TRUE(ui_.Messages().empty());
   EXPECT_EQ(names_.VariableName(3), "42");
   EXPECT_EQ(names_.VariableName(4), "Ego");
-}
-
-TEST(DefineNameTableTest, TheDefaultNamesGiveNoWarning) {
-  EXPECT_TRUE(FindConfusableDefineNames(DefineNameTable()).empty());
+  EXPECT_EQ(names_.VariableName(5), "POINTS");
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ expect share/applications/quillet.desktop
 expect share/mime/packages/quillet-room.xml
 expect share/man/man1/quillet.1
 expect share/man/man1/quillet-gen.1
+expect share/doc/quillet/README.md
+# The window's Read Me finds the README from the program's own folder.
+grep -qaF '../share/doc/quillet/README.md' "$prefix/bin/quillet" ||
+  { echo "FAIL: quillet does not look for the README where it is installed"; failures=$((failures + 1)); }
 for size in 16 32 48 64 128 256; do
   expect "share/icons/hicolor/${size}x${size}/apps/quillet.png"
 done

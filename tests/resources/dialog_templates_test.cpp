@@ -46,8 +46,7 @@ const std::vector<ExpectedDialog>& ExpectedDialogs() {
       {113, "Compiled Code", 292, 220, {1071, 1087}},
       {114, "Quotes", 292, 220, {1073, 1074, 1075, 1076, 1077, 1078}},
       {115, "Escaped Quotes Detected", 187, 124, {1, 2, 1056, 1057, 1058, 1059, 1060}},
-      // Taller than the four lines of its credits: two more say where the help is.
-      {119, "About the Quillet", 283, 107, {1}},
+      {119, "About the Quillet", 283, 81, {1}},
   };
   return dialogs;
 }
@@ -393,20 +392,33 @@ TEST(DialogTemplates, EveryControlWithANumberHasHelp) {
   }
 }
 
-// The About box keeps its four lines as they are, and says after them where to read on.
-TEST(DialogTemplates, AboutBoxSaysWhereTheHelpIsAfterItsOwnLines) {
-  std::vector<std::string_view> lines;
+// The About box holds its four lines in their frame and nothing more: help lives in the system
+// menu's "Read Me", where it can point to a file that exists on this system.
+TEST(DialogTemplates, AboutBoxHoldsItsFourLinesInItsFrame) {
+  struct Line {
+    std::string_view Text;
+    int Y;
+  };
+  std::vector<Line> lines;
+  const ControlTemplate* frame = nullptr;
   for (const ControlTemplate& control : DialogTemplateById(kAboutDialog).Controls) {
     if (control.Kind == ControlKind::Label) {
-      lines.push_back(control.Text);
+      EXPECT_EQ(control.X, 41) << control.Text;
+      lines.push_back({control.Text, control.Y});
+    } else if (control.Kind == ControlKind::EtchedFrame) {
+      frame = &control;
     }
   }
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "Quillet");
-  EXPECT_EQ(lines[1], "Version 2.0");
-  EXPECT_EQ(lines[2], "Build date: August 31, 2002");
-  EXPECT_NE(lines[4].find("README.md"), std::string_view::npos);
-  EXPECT_NE(lines[5].find("man quillet"), std::string_view::npos);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].Text, "Quillet");
+  EXPECT_EQ(lines[1].Text, "Version 2.0");
+  EXPECT_EQ(lines[2].Text, "Build date: August 31, 2002");
+  EXPECT_FALSE(lines[3].Text.empty());  // the credit line
+  EXPECT_EQ((std::vector<int>{lines[0].Y, lines[1].Y, lines[2].Y, lines[3].Y}),
+            (std::vector<int>{15, 29, 42, 55}));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ((std::vector<int>{frame->X, frame->Y, frame->Width, frame->Height}),
+            (std::vector<int>{7, 7, 214, 63}));
 }
 
 }  // namespace

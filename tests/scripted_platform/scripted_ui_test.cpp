@@ -152,7 +152,7 @@ TEST(ScriptedUiTest, WhatNobodyForesawFailsInsteadOfHanging) {
   }
   {
     ScriptedUi ui;
-    EXPECT_NONFATAL_FAILURE(ui.BrowseForFolder(nullptr, "Choose your game's folder:"),
+    EXPECT_NONFATAL_FAILURE(ui.BrowseForFolder(nullptr, "Choose your game's folder:", ""),
                             "the folder browser \"Choose your game's folder:\" opened");
   }
 }
@@ -181,8 +181,8 @@ TEST(ScriptedUiTest, FolderBrowserScreenSystemMenuAndIcon) {
 
   ui.AnswerFolderBrowser("/games/space quest");
   ui.AnswerFolderBrowser(std::nullopt);
-  EXPECT_EQ(ui.BrowseForFolder(&main, "Choose your game's folder:"), "/games/space quest");
-  EXPECT_EQ(ui.BrowseForFolder(&main, "Choose your game's folder:"), std::nullopt);
+  EXPECT_EQ(ui.BrowseForFolder(&main, "Choose your game's folder:", ""), "/games/space quest");
+  EXPECT_EQ(ui.BrowseForFolder(&main, "Choose your game's folder:", ""), std::nullopt);
   ASSERT_EQ(ui.FolderBrowses().size(), 2u);
   EXPECT_EQ(ui.FolderBrowses()[0].OwnerId, kSampleDialog);
   EXPECT_EQ(ui.FolderBrowses()[0].Title, "Choose your game's folder:");

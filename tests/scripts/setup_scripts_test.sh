@@ -42,6 +42,7 @@ make_bin() {
 
 programs_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland"
 programs_packages+=" libgl-dev fonts-liberation2 libtomlplusplus-dev libcli11-dev"
+programs_packages+=" desktop-file-utils shared-mime-info xdg-utils"
 
 # install-deps: mode | user id | sudo | exit status | text its output must hold | text it must
 # not hold | what apt-get must have been asked ("-" for nothing)
@@ -91,28 +92,35 @@ done
 [ ! -e "$bin/calls" ] || fail "run without a display looked for packages: $(cat "$bin/calls")"
 
 # scripts/run reports the window's normal exit (status 2) as success and any other end as
-# what it is; its arguments reach the window program.
+# what it is. It builds in the checkout, but the window runs in the caller's folder with the
+# caller's arguments, so that a room file named relative to that folder opens.
 tree="$scratch/tree"
-mkdir -p "$tree/scripts" "$tree/build/release/src/quillet"
+caller="$scratch/the user's rooms"
+mkdir -p "$tree/scripts" "$tree/build/release/src/quillet" "$caller"
 cp "$source_dir/scripts/run" "$tree/scripts/run"
-stub "$tree/scripts/build" "exit 0"
+stub "$tree/scripts/build" "pwd >'$tree/built-in'"
 # window exit status | scripts/run's exit status | text its output must hold
 run_cases=(
   "2|0|"
   "0|0|"
   "1|1|quillet ended with status 1"
-  "134|134|could not connect to a display"
+  "3|3|names no desktop it can reach"
 )
 for case_line in "${run_cases[@]}"; do
   IFS='|' read -r window_status status holds <<<"$case_line"
-  stub "$tree/build/release/src/quillet/quillet" "echo \"\$*\" >'$tree/arguments'" "exit $window_status"
-  output=$(DISPLAY=:99 "$tree/scripts/run" first.toml -platform xcb 2>&1)
+  stub "$tree/build/release/src/quillet/quillet" "echo \"\$*\" >'$tree/arguments'" \
+    "pwd >'$tree/ran-in'" "exit $window_status"
+  output=$(cd "$caller" && DISPLAY=:99 "$tree/scripts/run" "logic 5.room.toml" -platform xcb 2>&1)
   got=$?
   name="run, window ending with $window_status"
   [ "$got" -eq "$status" ] || fail "$name: status $got, not $status:"$'\n'"$output"
   [[ "$output" == *"$holds"* ]] || fail "$name: the output lacks '$holds':"$'\n'"$output"
-  [ "$(cat "$tree/arguments")" = "first.toml -platform xcb" ] ||
+  [ "$(cat "$tree/arguments")" = "logic 5.room.toml -platform xcb" ] ||
     fail "$name: the window got the arguments '$(cat "$tree/arguments")'"
+  [ "$(cat "$tree/ran-in")" = "$caller" ] ||
+    fail "$name: the window ran in '$(cat "$tree/ran-in")', not in the caller's folder"
+  [ "$(cat "$tree/built-in")" = "$(cd "$tree" && pwd)" ] ||
+    fail "$name: the build ran in '$(cat "$tree/built-in")', not in the checkout"
 done
 
 exit $((failures > 0))

@@ -203,8 +203,9 @@ MessageAnswer ScriptedUi::ShowMessage(platform::Window* owner, std::string_view 
 }
 
 std::optional<std::string> ScriptedUi::BrowseForFolder(platform::Window* owner,
-                                                       std::string_view title) {
-  browses_.push_back({ScriptedWindowId(owner), std::string(title)});
+                                                       std::string_view title,
+                                                       std::string_view startFolder) {
+  browses_.push_back({ScriptedWindowId(owner), std::string(title), std::string(startFolder)});
   if (folderAnswers_.empty()) {
     ADD_FAILURE() << "the folder browser \"" << title << "\" opened, but no answer was given";
     return std::nullopt;
@@ -253,6 +254,14 @@ void ScriptedUi::AppendSystemMenuSeparator(platform::Window& window) {
   if (ScriptedDialog* scripted = MenuOwner(window)) {
     scripted->AppendSystemMenuSeparator();
   }
+}
+
+bool ScriptedUi::OpenInViewer(const std::string& path) {
+  if (viewerMissing_) {
+    return false;
+  }
+  viewedFiles_.push_back(path);
+  return true;
 }
 
 void ScriptedUi::SetClassIcon(platform::Window& /*window*/, int icon) {

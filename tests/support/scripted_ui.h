@@ -44,6 +44,7 @@ struct DialogOutcome {
 struct FolderBrowse {
   int OwnerId;
   std::string Title;
+  std::string StartFolder;
 };
 
 // The file chooser was shown.
@@ -116,8 +117,8 @@ class ScriptedUi : public platform::Ui {
                platform::Window* owner) override;
   int RunPropertySheet(std::string_view caption, std::span<const platform::PropertyPage> pages,
                        platform::Window* owner) override;
-  std::optional<std::string> BrowseForFolder(platform::Window* owner,
-                                             std::string_view title) override;
+  std::optional<std::string> BrowseForFolder(platform::Window* owner, std::string_view title,
+                                             std::string_view startFolder) override;
   std::optional<std::string> ChooseFile(platform::Window* owner, platform::FileChoice choice,
                                         std::string_view title, const platform::FileKind& kind,
                                         std::string_view startPath) override;
@@ -125,6 +126,7 @@ class ScriptedUi : public platform::Ui {
   void AppendSystemMenuEntry(platform::Window& window, int command, std::string_view text,
                              std::optional<platform::Shortcut> shortcut) override;
   void AppendSystemMenuSeparator(platform::Window& window) override;
+  bool OpenInViewer(const std::string& path) override;
   void SetClassIcon(platform::Window& window, int icon) override;
 
   // --- What happened.
@@ -133,6 +135,9 @@ class ScriptedUi : public platform::Ui {
   const std::vector<DialogOutcome>& Outcomes() const { return outcomes_; }
   const std::vector<FolderBrowse>& FolderBrowses() const { return browses_; }
   const std::vector<FileChoosing>& FileChoosings() const { return fileChoosings_; }
+  // The files shown in their viewer, in order; SetViewerMissing makes the next openings fail.
+  const std::vector<std::string>& ViewedFiles() const { return viewedFiles_; }
+  void SetViewerMissing(bool missing) { viewerMissing_ = missing; }
   std::optional<int> ClassIcon() const { return classIcon_; }
   // The latest opening of a dialog (closed or not), or null when it never opened.
   ScriptedDialog* LastDialog(int dialog) const;
@@ -174,6 +179,8 @@ class ScriptedUi : public platform::Ui {
   std::vector<DialogOutcome> outcomes_;
   std::vector<FolderBrowse> browses_;
   std::vector<FileChoosing> fileChoosings_;
+  std::vector<std::string> viewedFiles_;
+  bool viewerMissing_ = false;
   std::optional<int> classIcon_;
 };
 

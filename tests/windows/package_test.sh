@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows package: package_test.sh ZIP OBJDUMP ICON [INSTALLER]
-#  - the zip holds the programs and README.txt (CR LF lines) in one folder, nothing else;
+#  - the zip holds the programs, README.txt (CR LF lines) and the example rooms README.txt names
+#    in one folder, nothing else;
 #  - each program imports only DLLs that every Windows has: nothing else needs to come with it;
 #  - each carries the program icon's images, a version resource and its manifest (Common
 #    Controls 6, DPI awareness);
@@ -30,10 +31,15 @@ trap 'wine_session_end; rm -rf "$scratch"' EXIT
 }
 (cd "$scratch" && cmake -E tar xf "$zip") || fail "the zip cannot be unpacked"
 folder=$(basename "$zip" .zip)
-listing=$(cd "$scratch" && find . -type f | sort | tr '\n' ' ')
-expected="./$folder/README.txt ./$folder/quillet-gen.exe "
-[ -z "$installer" ] || expected="./$folder/README.txt ./$folder/quillet-gen.exe ./$folder/quillet.exe "
+listing=$(cd "$scratch" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+examples=$(cd "$here/../.." && find examples -name '*.room.toml' | LC_ALL=C sort | sed "s|^|./$folder/|" | tr '\n' ' ')
+expected="./$folder/README.txt $examples./$folder/quillet-gen.exe "
+[ -z "$installer" ] || expected="./$folder/README.txt $examples./$folder/quillet-gen.exe ./$folder/quillet.exe "
 [ "$listing" = "$expected" ] || fail "the zip holds '$listing', not '$expected'"
+# Every example README.txt names is in the zip.
+for named in $(grep -o 'examples\\[a-z-]*\.room\.toml' "$scratch/$folder/README.txt" | tr '\\' /); do
+  [ -f "$scratch/$folder/$named" ] || fail "README.txt names $named, which the zip does not hold"
+done
 if grep -q $'[^\r]$' "$scratch/$folder/README.txt"; then
   fail "README.txt has lines without CR LF"
 fi
@@ -92,7 +98,7 @@ if [ -n "$installer" ]; then
   if [ -z "$programs" ]; then
     fail "nothing installed in the user's programs folder"
   else
-    for file in quillet.exe quillet-gen.exe README.txt uninstall.exe; do
+    for file in quillet.exe quillet-gen.exe README.txt uninstall.exe examples/forest-path.room.toml; do
       [ -f "$programs/$file" ] || fail "the installer did not put $file in place"
     done
     cmp "$programs/quillet-gen.exe" "$scratch/$folder/quillet-gen.exe" ||

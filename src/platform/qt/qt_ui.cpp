@@ -1,10 +1,12 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -150,10 +152,14 @@ int QtUi::RunPropertySheet(std::string_view caption, std::span<const PropertyPag
   return result;
 }
 
-std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view title) {
+std::optional<std::string> QtUi::BrowseForFolder(Window* owner, std::string_view title,
+                                                 std::string_view startFolder) {
   QFileDialog chooser(WidgetOf(owner), ToQt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
+  const QFileInfo start(PathToQt(startFolder));
+  chooser.setDirectory(!startFolder.empty() && start.isDir() ? start.absoluteFilePath()
+                                                             : QDir::homePath());
   return RunChooser(chooser, owner);
 }
 
@@ -201,6 +207,13 @@ void QtUi::AppendSystemMenuSeparator(Window& window) {
   if (auto* qtWindow = dynamic_cast<QtWindow*>(&window)) {
     qtWindow->AppendSystemMenuSeparator();
   }
+}
+
+// xdg-open asks the desktop which program shows the file (and a desktop portal, where there is
+// one). It is started directly rather than through Qt's desktop services, which do nothing on
+// the platforms that have no desktop of their own.
+bool QtUi::OpenInViewer(const std::string& path) {
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {PathToQt(path)});
 }
 
 void QtUi::SetClassIcon(Window& window, int icon) {

@@ -19,13 +19,15 @@ class QtUi : public Ui {
   int RunModal(const DialogTemplate& dialog, DialogBehaviour& behaviour, Window* owner) override;
   int RunPropertySheet(std::string_view caption, std::span<const PropertyPage> pages,
                        Window* owner) override;
-  std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title) override;
+  std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title,
+                                             std::string_view startFolder) override;
   std::optional<std::string> ChooseFile(Window* owner, FileChoice choice, std::string_view title,
                                         const FileKind& kind, std::string_view startPath) override;
   Size ScreenSize() const override;
   void AppendSystemMenuEntry(Window& window, int command, std::string_view text,
                              std::optional<Shortcut> shortcut) override;
   void AppendSystemMenuSeparator(Window& window) override;
+  bool OpenInViewer(const std::string& path) override;
   void SetClassIcon(Window& window, int icon) override;
 
   const IconSource& Icons() const { return icons_; }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <string>
@@ -152,7 +153,9 @@ std::optional<std::string> Win32Ui::Accepted(Window* owner, ChosenPath chosen) {
   return std::move(chosen.Path);
 }
 
-std::optional<std::string> Win32Ui::BrowseForFolder(Window* owner, std::string_view title) {
+// The shell's browser shows the folder tree from the desktop down, so no start folder is set.
+std::optional<std::string> Win32Ui::BrowseForFolder(Window* owner, std::string_view title,
+                                                    std::string_view /*startFolder*/) {
   return Accepted(owner, ChooseFolder(HandleOf(owner), title));
 }
 
@@ -183,6 +186,14 @@ void Win32Ui::AppendSystemMenuSeparator(Window& window) {
   if (auto* win32Window = dynamic_cast<Win32Window*>(&window)) {
     win32Window->AppendSystemMenuSeparator();
   }
+}
+
+// The shell's "open" verb: Notepad, or whatever the user chose, for a README.txt.
+bool Win32Ui::OpenInViewer(const std::string& path) {
+  const std::wstring file = WideFromWindows1252(path);
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;  // smaller values are the shell's error codes
 }
 
 void Win32Ui::SetClassIcon(Window& window, int icon) {

@@ -27,7 +27,8 @@ class Win32Ui : public Ui {
   // file-system path gives an empty path. Here and in ChooseFile a path whose letters are not all
   // in Windows-1252, the bytes the core keeps paths in, is refused with a box that says so, and
   // none is returned: the core could not name that folder or file again.
-  std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title) override;
+  std::optional<std::string> BrowseForFolder(Window* owner, std::string_view title,
+                                             std::string_view startFolder) override;
   // GetOpenFileName or GetSaveFileName; the current folder stays as it was.
   std::optional<std::string> ChooseFile(Window* owner, FileChoice choice, std::string_view title,
                                         const FileKind& kind, std::string_view startPath) override;
@@ -35,6 +36,7 @@ class Win32Ui : public Ui {
   void AppendSystemMenuEntry(Window& window, int command, std::string_view text,
                              std::optional<Shortcut> shortcut) override;
   void AppendSystemMenuSeparator(Window& window) override;
+  bool OpenInViewer(const std::string& path) override;
   void SetClassIcon(Window& window, int icon) override;
 
   // The window handle of a window of this backend's top-level window, or null for none.

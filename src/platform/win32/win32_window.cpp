@@ -1,6 +1,7 @@
 #include "platform/win32/win32_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -82,6 +83,20 @@ INT_PTR CALLBACK Win32Window::DialogProc(HWND handle, UINT message, WPARAM wPara
     case WM_SYSCOMMAND:
       if (window->HandleSystemCommand(wParam)) {
         SetWindowLongPtrW(handle, DWLP_MSGRESULT, 0);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_CONTEXTMENU: {
+      // -1, -1 when the keyboard asked for the menu.
+      const bool fromKeyboard = lParam == static_cast<LPARAM>(-1);
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      return window->ShowSystemMenu(fromKeyboard ? std::nullopt : std::optional<POINT>(at))
+                 ? TRUE
+                 : FALSE;
+    }
+    case WM_HELP:
+      if (window->ShowSystemMenu(std::nullopt)) {
+        SetWindowLongPtrW(handle, DWLP_MSGRESULT, TRUE);
         return TRUE;
       }
       return FALSE;
@@ -237,6 +252,28 @@ void Win32Window::Notify(int control, Notification notification) {
   if (behaviour_ != nullptr) {
     GuardedCall([&] { behaviour_->OnCommand(*this, control, notification); });
   }
+}
+
+bool Win32Window::ShowSystemMenu(std::optional<POINT> at) {
+  if (systemMenu_.empty()) {
+    return false;
+  }
+  HMENU menu = PreparedSystemMenu();
+  if (menu == nullptr) {
+    return false;
+  }
+  POINT where{0, 0};
+  if (at) {
+    where = *at;
+  } else {
+    ClientToScreen(handle_, &where);
+  }
+  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
+                                     where.x, where.y, 0, handle_, nullptr);
+  if (chosen != 0) {
+    SendMessageW(handle_, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
+  }
+  return true;
 }
 
 HMENU Win32Window::PreparedSystemMenu() {

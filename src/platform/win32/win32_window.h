@@ -78,6 +78,10 @@ class Win32Window : public Window {
   bool HandleCommand(WPARAM wParam, LPARAM lParam);
   // A WM_SYSCOMMAND: true when it is an entry the behaviour added, which it then handled.
   bool HandleSystemCommand(WPARAM wParam);
+  // A right click (or the menu key) and F1 open the system menu, entries of ours included, where
+  // the click was or, from the keyboard, at the window's top left corner; the entry chosen is
+  // sent as the system command it is. False for a window with no entries of ours.
+  bool ShowSystemMenu(std::optional<POINT> at);
   // Sends a notification to the behaviour.
   void Notify(int control, Notification notification);
 

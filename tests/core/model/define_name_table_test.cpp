@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "same_names.h"
 
@@ -101,6 +102,40 @@ TEST(MakePlainDefineNameTable, EveryEntryInItsPlainForm) {
   EXPECT_EQ(plain.ConstantName(12), "7");  // left, a direction
   EXPECT_EQ(plain.ConstantName(14), "0");  // CGA
   EXPECT_EQ(plain.ObjectName(0), "o0");
+}
+
+// A name the rule allows but a compiler would take for a number or for another name, and the
+// names that are no such case.
+TEST(ConfusableDefineNames, TellWhyACompilerWouldMistakeAName) {
+  DefineNameTable table;
+  table.SetVariableName(6, "points");
+  const std::vector<DefineNameEntry> entries = DefineNameEntries(table);
+  struct Case {
+    const char* name;
+    int number;  // the Vars entry being renamed
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"42", 3, "is all digits, so a compiler reads it as the number 42"},
+      {"Ego", 4,
+       "differs from Objects 0 \"ego\" only in letter case, so a compiler takes the two for one "
+       "name"},
+      {"POINTS", 5,
+       "differs from Vars 6 \"points\" only in letter case, so a compiler takes the two for one "
+       "name"},
+      {"POINTS", 6, ""},  // the entry itself is not its own twin
+      {"points", 5, ""},  // the same name twice is no difference in case
+      {"room", 7, ""},
+      {"v42", 7, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfusableDefineNameReason(c.name, kDefineVars, c.number, entries), c.reason)
+        << c.name;
+  }
+}
+
+TEST(ConfusableDefineNames, TheDefaultNamesGiveNoWarning) {
+  EXPECT_TRUE(FindConfusableDefineNames(DefineNameTable()).empty());
 }
 
 }  // namespace

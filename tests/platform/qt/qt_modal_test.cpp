@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <filesystem>
+#include <fstream>
 
 #include "modal_answerer.h"
 #include "platform/qt/qt_clipboard.h"
@@ -227,6 +229,36 @@ TEST(QtModalTest, DialogsAndBoxesBelongToTheirOwnerAndStayWhereTheyArePut) {
   EXPECT_EQ(innerOwner, outerWindow);
 }
 
+// The chooser opens in the folder it is given, else in the home folder: never in the current
+// folder, which may be the program's own sources.
+TEST(QtModalTest, TheFolderChooserStartsInTheGivenFolderElseAtHome) {
+  TempFolder temp;
+  const std::string game = temp / "game";
+  std::filesystem::create_directory(game);
+  QtUi ui;
+  const struct {
+    std::string Start;
+    QString Shown;
+  } cases[] = {
+      {game, QFile::decodeName(game.c_str())},
+      {game + "/gone", QDir::homePath()},
+      {"", QDir::homePath()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Start);
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.Then("Choose your game's folder:", [&](QWidget& window) {
+      auto* chooser = qobject_cast<QFileDialog*>(&window);
+      ASSERT_NE(chooser, nullptr);
+      shown = chooser->directory().absolutePath();
+      chooser->reject();
+    });
+    EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:", c.Start), std::nullopt);
+    EXPECT_EQ(shown, QDir(c.Shown).absolutePath());
+  }
+}
+
 TEST(QtModalTest, TheFolderChooserGivesTheFileSystemsOwnBytes) {
   TempFolder temp;
   const std::string folder = temp / "Jeux \xc3\xa9t\xc3\xa9";  // UTF-8 on disk
@@ -244,8 +276,8 @@ TEST(QtModalTest, TheFolderChooserGivesTheFileSystemsOwnBytes) {
             })
       .Then("Choose your game's folder:",
             [](QWidget& window) { qobject_cast<QDialog*>(&window)->reject(); });
-  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:"), folder);
-  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:"), std::nullopt);
+  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:", ""), folder);
+  EXPECT_EQ(ui.BrowseForFolder(nullptr, "Choose your game's folder:", ""), std::nullopt);
 }
 
 // What the user types into the file chooser's name field (UTF-8 here).
@@ -366,6 +398,39 @@ std::string RedSquarePng() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return bytes.toStdString();
+}
+
+// A file is shown through the desktop's opener, xdg-open, here a stand-in that notes what it was
+// given; without an opener the call says it failed.
+TEST(QtModalTest, OpenInViewerHandsTheFileToTheDesktopsOpener) {
+  TempFolder temp;
+  const std::string bin = temp / "bin";
+  std::filesystem::create_directory(bin);
+  const std::string noted = temp / "opened";
+  {
+    std::ofstream opener(bin + "/xdg-open");
+    opener << "#!/bin/sh\necho \"$1\" >'" << noted << "'\n";
+  }
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string readme = temp / "READ ME.md";
+  std::ofstream(readme) << "# Quillet\n";
+  const QByteArray oldPath = qgetenv("PATH");
+  QtUi ui;
+
+  qputenv("PATH", QByteArray::fromStdString(bin));
+  EXPECT_TRUE(ui.OpenInViewer(readme));
+  for (int waited = 0; waited < 500 && !std::filesystem::exists(noted); ++waited) {
+    QTest::qWait(10);  // the opener runs detached; this only bounds a hang
+  }
+  std::ifstream opened(noted);
+  std::string argument;
+  std::getline(opened, argument);
+  EXPECT_EQ(argument, readme);
+
+  qputenv("PATH", QByteArray::fromStdString(temp / "nowhere"));
+  EXPECT_FALSE(ui.OpenInViewer(readme));
+
+  qputenv("PATH", oldPath);
 }
 
 TEST(QtModalTest, TheClassIconComesFromTheIconSource) {
