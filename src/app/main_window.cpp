@@ -43,6 +43,7 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
+      checks_(ui, state, roomFiles_),
       readMe_(ui) {}
 
 void MainWindow::OnInit(Window& window) {
@@ -50,6 +51,7 @@ void MainWindow::OnInit(Window& window) {
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   readMe_.AddMenuEntry(window);
+  checks_.AddMenuEntries(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -105,7 +107,9 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
   if (readMe_.OnSystemCommand(window, command)) {
     return;
   }
-  ReportingFailures(window, [&] { roomFiles_.OnSystemCommand(window, command); });
+  ReportingFailures(window, [&] {
+    roomFiles_.OnSystemCommand(window, command) || checks_.OnSystemCommand(window, command);
+  });
 }
 
 // Nothing may leave a handler: the ego position list can run out of memory while it grows, and

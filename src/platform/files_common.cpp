@@ -1,10 +1,19 @@
 // The parts of the file calls that are the same on every system: what an operation reports, and
 // the single-file write as a set of one.
+#include <filesystem>
 #include <system_error>
 
 #include "platform/files.h"
 
 namespace quillet::platform {
+
+// The standard library asks the system the same way on both (TMPDIR and the like, or
+// GetTempPathW).
+std::string TemporaryFolder() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? std::string() : folder.string();
+}
 
 FileResult FileResult::SystemError(std::string path, int error) {
   FileResult result;
