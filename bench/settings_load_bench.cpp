@@ -15,6 +15,7 @@
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
 #include "options/saved_settings.h"
+#include "platform/qt/settings_location.h"
 #include "platform/qt/settings_registry.h"
 #include "platform/registry.h"
 
@@ -31,8 +32,7 @@ class SettingsFolder {
       std::abort();
     }
     path_ = folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QFile::decodeName(folder.c_str()));
+    quillet::platform::UseSettingsStoreFolder(QFile::decodeName(folder.c_str()));
     std::filesystem::create_directories(path_ / "HollowfenSoftware");
     std::string text = "[Version2.0]\n";
     for (const OptionField& field : kOptionFields) {

@@ -8,6 +8,7 @@
 #include "checks/room_checks.h"
 #include "generate/main_window_boxes.h"
 #include "map/map_files.h"
+#include "model/flags.h"
 #include "platform/file_ranges.h"
 #include "platform/files.h"
 #include "platform/temporary_files.h"
@@ -156,9 +157,9 @@ void CheckCommands::OnCheckRoom(Window& mainWindow) {
   const CheckInputs inputs = GatherInputs(mainWindow, state_, roomFiles_.Path());
   std::vector<checks::RoomToCheck> rooms;
   rooms.push_back(
-      {"", inputs.Held, {}, state_.Options.UseDefineNames != 0 ? &state_.Names : nullptr, {}});
+      {"", inputs.Held, {}, IsOn(state_.Options.UseDefineNames) ? &state_.Names : nullptr, {}});
   for (const roomfile::RoomFile& other : inputs.Others) {
-    rooms.push_back({other.FileName, other.Room, other.Lines, nullptr, {}});
+    rooms.push_back({other.FileName, other.Room, other.KeyLines, nullptr, {}});
   }
   std::vector<checks::Finding> findings = inputs.Problems;
   for (checks::Finding& finding :

@@ -65,10 +65,16 @@ void MainWindow::OnInit(Window& window) {
 }
 
 bool MainWindow::LoadSettings(Window& window) {
+  // A value the load could not use as it stood is lost as surely as one that was never read.
+  DamagedSavedValues damaged;
   bool allLoaded = TryLoad(LoadDefineNames, registry_, state_.Names);
-  allLoaded = TryLoad(LoadGeneratorOptions, registry_, state_.Options) && allLoaded;
   allLoaded =
-      TryLoad(LoadLookWordGroup, registry_, state_.Room.EntryLook.LookWordGroup) && allLoaded;
+      TryLoading([&] { LoadGeneratorOptions(registry_, state_.Options, damaged); }) && allLoaded;
+  allLoaded = TryLoading([&] {
+                LoadLookWordGroup(registry_, state_.Room.EntryLook.LookWordGroup, damaged);
+              }) &&
+              allLoaded;
+  allLoaded = damaged.empty() && allLoaded;
   std::string lastGamePath;
   if (TryLoad(LoadLastGamePath, registry_, lastGamePath)) {
     window.SetText(kIdGamePath, lastGamePath);

@@ -4,6 +4,7 @@
 
 #include "app/ego_positioning.h"
 #include "generate/main_window_fields.h"
+#include "model/flags.h"
 #include "model/limits.h"
 #include "resources/dialog_templates.h"
 
@@ -39,7 +40,7 @@ RoomDescription HeldRoom(const platform::Window& mainWindow, const AppState& sta
   LogicDescription& logic = room.Logic;
   logic.LogicNumber = ReadMainNumberField(mainWindow, kIdLogicNumber);
   logic.UseRoomNoForPic = mainWindow.Checked(kIdUseRoomNoForPic) ? 1 : 0;
-  if (logic.UseRoomNoForPic == 0) {
+  if (!IsOn(logic.UseRoomNoForPic)) {
     logic.PicNumber = ReadMainNumberField(mainWindow, kIdPicNumber);
   }
   logic.HorizonY = ReadMainNumberField(mainWindow, kIdHorizon);
@@ -54,15 +55,15 @@ void ShowRoom(platform::Window& mainWindow, AppState& state, const RoomDescripti
   const LogicDescription& logic = room.Logic;
   // The check box first: while it is checked, the logic number's text goes on into the Pic
   // number field as it is set.
-  mainWindow.SetChecked(kIdUseRoomNoForPic, logic.UseRoomNoForPic != 0);
+  mainWindow.SetChecked(kIdUseRoomNoForPic, IsOn(logic.UseRoomNoForPic));
   FollowUseRoomNoForPic(mainWindow);
-  if (logic.UseRoomNoForPic == 0) {
+  if (!IsOn(logic.UseRoomNoForPic)) {
     mainWindow.SetText(kIdPicNumber, std::to_string(logic.PicNumber));
   }
   mainWindow.SetText(kIdLogicNumber, std::to_string(logic.LogicNumber));
   mainWindow.SetText(kIdHorizon, std::to_string(logic.HorizonY));
-  mainWindow.SetChecked(kIdDrawEgoInitially, logic.DrawEgoInitially != 0);
-  mainWindow.SetChecked(kIdFirstRoom, logic.FirstRoom != 0);
+  mainWindow.SetChecked(kIdDrawEgoInitially, IsOn(logic.DrawEgoInitially));
+  mainWindow.SetChecked(kIdFirstRoom, IsOn(logic.FirstRoom));
   FollowFirstRoom(mainWindow);
   mainWindow.SetText(kIdLogicTitle, logic.LogicTitle.view());
   for (const Edge edge : kEdges) {

@@ -5,6 +5,7 @@
 #include "app/main_window_room.h"
 #include "generate/main_window_boxes.h"
 #include "generate/main_window_fields.h"
+#include "model/flags.h"
 #include "model/range_messages.h"
 #include "platform/files.h"
 #include "resources/dialog_templates.h"
@@ -62,7 +63,7 @@ bool CheckRanges(platform::Ui& ui, Window& mainWindow, const RoomDescription& ro
   const LogicDescription& logic = room.Logic;
   std::vector<RangeCheck> checks = {
       {kIdLogicNumber, true, logic.LogicNumber, 0, kMaxRoomNumber, kLogicNumberRangeMessage},
-      {kIdPicNumber, logic.UseRoomNoForPic == 0, logic.PicNumber, 0, kMaxRoomNumber,
+      {kIdPicNumber, !IsOn(logic.UseRoomNoForPic), logic.PicNumber, 0, kMaxRoomNumber,
        kPicNumberRangeMessage},
       {kIdHorizon, true, logic.HorizonY, 0, kMaxHorizonY, kHorizonRangeMessage},
   };
@@ -181,6 +182,7 @@ bool RoomFileCommands::Open(Window& mainWindow, const std::string& path) {
     withoutTitle.Room.Logic.LogicTitle = "";
     roomfile::PrepareRoom(withoutTitle, SettingsOptions(), SettingsNames(), prepared, problems);
     prepared.Room.Logic.LogicTitle = file.Room.Logic.LogicTitle;
+    roomfile::SortProblemsByLine(problems, 0, path);
   }
   if (!problems.empty()) {
     ShowMainWindowMessage(ui_, mainWindow, ProblemList(problems));

@@ -5,6 +5,7 @@
 
 #include "checks/room_graph.h"
 #include "model/confusable_define_names.h"
+#include "model/flags.h"
 
 namespace quillet::checks {
 
@@ -44,7 +45,7 @@ class RoomReport {
   int LineOf(const std::string& key) const {
     for (std::string name = key; !name.empty();) {
       if (const auto found = room_.Lines.find(name); found != room_.Lines.end()) {
-        return found->second;
+        return static_cast<int>(found->second);
       }
       const std::size_t dot = name.rfind('.');
       name = dot == std::string::npos ? std::string() : name.substr(0, dot);
@@ -77,7 +78,7 @@ std::vector<EgoPlace> EgoPlaces(const RoomDescription& room) {
         {"AnyOtherRoom", any->PosX, any->PosY, "ego's position coming from any other room"});
   }
   const FirstRoomControls& start = room.FirstRoomSetup;
-  if (room.Logic.FirstRoom != 0 && start.StartX != kNone && start.StartY != kNone) {
+  if (IsOn(room.Logic.FirstRoom) && start.StartX != kNone && start.StartY != kNone) {
     places.push_back({"FirstRoomControls", start.StartX, start.StartY,
                       "ego's start position in the game's first room"});
   }
@@ -147,7 +148,7 @@ void CheckAgainstGame(const RoomToCheck& checked, const GameFacts& game, const s
                       inGame + " nor among the rooms given");
     }
   }
-  const bool pictureIsRoom = room.Logic.UseRoomNoForPic != 0;
+  const bool pictureIsRoom = IsOn(room.Logic.UseRoomNoForPic);
   const int picture = pictureIsRoom ? room.Logic.LogicNumber : room.Logic.PicNumber;
   if (game.Pictures.count(picture) == 0) {
     report.Warn(pictureIsRoom ? "UseRoomNoForPic" : "PicNumber",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ inline constexpr int kHighestWorkingHorizon = 166;
 struct RoomToCheck {
   std::string FileName;  // empty for the window's room
   RoomDescription Room;
-  roomfile::KeyLines Lines;
+  std::map<std::string, std::int64_t> Lines;
   // The define name table the room's source text is written with; null when define names are not
   // used.
   const DefineNameTable* Names = nullptr;

@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include "model/flags.h"
+
 namespace quillet::checks {
 
 namespace {
@@ -11,8 +13,7 @@ namespace {
 // Logic 0 is the game's main logic.
 constexpr int kMainLogic = 0;
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeNames = {"left", "right", "bottom",
-                                                                 "horizon"};
+constexpr EdgeArray<std::string_view> kEdgeNames = {"left", "right", "bottom", "horizon"};
 
 bool LeadsTo(const RoomGraph& graph, int from, int to) {
   return std::any_of(graph.Exits.begin(), graph.Exits.end(),
@@ -36,7 +37,7 @@ RoomGraph BuildRoomGraph(std::span<const RoomDescription* const> rooms, const Ga
     }
     at->second.Number = room.Logic.LogicNumber;
     at->second.Given = index;
-    at->second.FirstRoom = room.Logic.FirstRoom != 0;
+    at->second.FirstRoom = IsOn(room.Logic.FirstRoom);
     for (const Edge edge : kEdges) {
       const int to = room.Edges.GotoRoom[edge];
       if (to != kNone) {

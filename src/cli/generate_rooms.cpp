@@ -1,6 +1,7 @@
 #include "cli/generate_rooms.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "generate/compiled_logic_output.h"
 #include "generate/source_output.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
@@ -34,6 +36,16 @@ std::string WithSeparator(std::string folder) {
   return folder;
 }
 
+// Why something that is there cannot be the src folder: the system's own words when it cannot
+// even be looked at (a link loop, a link to nowhere), otherwise that it is no folder.
+std::string NoFolderReason(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(std::filesystem::path(path), error);
+  return error || status.type() == std::filesystem::file_type::not_found ? error.message()
+                                                                         : "is not a folder";
+}
+
 class Generator {
  public:
   Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
@@ -44,13 +56,17 @@ class Generator {
     std::vector<std::string> problems;
     for (const std::string& fileName : request_.RoomFiles) {
       roomfile::RoomFile file;
+      const std::size_t problemsBefore = problems.size();
       const bool read = roomfile::ReadRoomFile(fileName, file, problems);
       if (!file.Parsed) {
         continue;
       }
       roomfile::PreparedRoom prepared;
-      if (roomfile::PrepareRoom(file, options, names, prepared, problems) && read) {
-        lines_.push_back(std::move(file.Lines));
+      const bool preparedWell = roomfile::PrepareRoom(file, options, names, prepared, problems);
+      // The file's problems in the order of its lines, whichever check found them.
+      roomfile::SortProblemsByLine(problems, problemsBefore, fileName);
+      if (preparedWell && read) {
+        lines_.push_back(std::move(file.KeyLines));
         ownNames_.push_back(std::move(file.DefineNames));
         rooms_.push_back(std::move(prepared));
       }
@@ -66,7 +82,7 @@ class Generator {
     for (std::size_t index = 0; index < rooms_.size(); ++index) {
       const roomfile::PreparedRoom& room = rooms_[index];
       checked.push_back({room.FileName, room.Room, lines_[index],
-                         room.Options.UseDefineNames != 0 ? &room.Names : nullptr,
+                         IsOn(room.Options.UseDefineNames) ? &room.Names : nullptr,
                          ownNames_[index]});
     }
     std::optional<checks::GameFacts> game;
@@ -98,9 +114,9 @@ class Generator {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
           request_.CompiledOut.has_value() ||
-          (request_.GameFolder.has_value() && options.GenerateCompiledCode != 0);
-      const bool wantsSourceFile = request_.GameFolder.has_value() && options.GenerateSource != 0 &&
-                                   options.WriteToFile != 0;
+          (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
+      const bool wantsSourceFile = request_.GameFolder.has_value() &&
+                                   IsOn(options.GenerateSource) && IsOn(options.WriteToFile);
       const bool wantsSource =
           request_.SourceOut.has_value() || request_.SourceToStdout || wantsSourceFile;
 
@@ -114,7 +130,7 @@ class Generator {
         if (request_.CompiledOut) {
           Plan(*request_.CompiledOut, bytes, room.FileName, problems);
         }
-        if (request_.GameFolder && options.GenerateCompiledCode != 0) {
+        if (request_.GameFolder && IsOn(options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
         }
@@ -140,11 +156,23 @@ class Generator {
       }
     }
     sourceFolder_ = gameFolder + "src";
+    if (needsSourceFolder_ && platform::PathExists(sourceFolder_) &&
+        !platform::FolderExists(sourceFolder_)) {
+      problems.push_back(sourceFolder_ + ": " + NoFolderReason(sourceFolder_));
+    }
     return Report(problems);
   }
 
   bool Write() {
     std::vector<std::string> problems;
+    // Standard output takes the text before any file is committed: a full disk or a closed pipe
+    // there then fails the run with every destination as it was.
+    if (request_.SourceToStdout && !WriteStandardOutput(problems)) {
+      if (!outputs_.empty()) {
+        problems.back() += "; nothing was written";
+      }
+      return Report(problems);
+    }
     bool createdSourceFolder = false;
     if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
       const platform::FileResult created = platform::CreateFolder(sourceFolder_);
@@ -177,14 +205,11 @@ class Generator {
         list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
       }
     }
-    if (request_.SourceToStdout) {
-      WriteStandardOutput(problems);
-    }
     return Report(problems);
   }
 
  private:
-  void WriteStandardOutput(std::vector<std::string>& problems) {
+  bool WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
     out_ << stdoutText_;
     out_.flush();
@@ -193,7 +218,9 @@ class Generator {
       problems.push_back("standard output: cannot be written: " +
                          (error != 0 ? std::error_code(error, std::generic_category()).message()
                                      : std::string("the write failed")));
+      return false;
     }
+    return true;
   }
 
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,
@@ -229,7 +256,7 @@ class Generator {
   std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
   std::map<std::string, std::string> plannedPaths_;
-  std::vector<roomfile::KeyLines> lines_;                            // beside rooms_
+  std::vector<std::map<std::string, std::int64_t>> lines_;           // beside rooms_
   std::vector<std::vector<roomfile::DefineNameOverride>> ownNames_;  // beside rooms_
   std::string stdoutText_;
   std::string sourceFolder_;

@@ -35,9 +35,10 @@ inline constexpr int kExitBadInput = 2;
 // other: warnings and notes go to errors before anything is written and change nothing, unless
 // Strict makes the warnings errors.
 // The files are then written all or nothing: when one cannot be written, every destination keeps
-// what it held. The source text for --stdout goes to out last, and a failed write there is an
-// error too. With Verbose, each file written is listed (on out, or on errors when out carries the
-// source text). Returns the exit status.
+// what it held. The source text for --stdout goes to out first, before any file is committed,
+// and a failed write there is an error that leaves every file as it was. With Verbose, each file
+// written is listed (on out, or on errors when out carries the source text). Returns the exit
+// status.
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors);
 

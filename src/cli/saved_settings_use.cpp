@@ -61,7 +61,8 @@ std::vector<std::string> LoadSavedSettings(platform::Registry& registry,
                                            const std::string& settingsFile,
                                            GeneratorOptions& options, DefineNameTable& names) {
   std::vector<std::string> warnings;
-  if (!TryLoad(LoadGeneratorOptions, registry, options)) {
+  DamagedSavedValues damaged;
+  if (!TryLoading([&] { LoadGeneratorOptions(registry, options, damaged); })) {
     if (!settingsFile.empty() && platform::PathExists(settingsFile)) {
       std::string bytes;
       const platform::FileResult read =
@@ -71,6 +72,11 @@ std::vector<std::string> LoadSavedSettings(platform::Registry& registry,
                          "); using the default options and define names");
     }
     return warnings;
+  }
+  for (const DamagedSavedValue& value : damaged) {
+    warnings.push_back("the saved value " + value.Name + "=" + value.Stored +
+                       " is no number from " + std::to_string(value.MinValue) + " to " +
+                       std::to_string(value.MaxValue) + "; using " + std::to_string(value.Used));
   }
   const std::optional<std::string> listPath = SavedListFilePath(registry);
   if (!listPath || listPath->empty()) {

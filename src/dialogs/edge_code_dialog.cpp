@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogs/quote_questions.h"
+#include "model/flags.h"
 #include "model/working_copy.h"
 #include "platform/window_placement.h"
 #include "resources/dialog_templates.h"
@@ -18,27 +19,25 @@ using resources::kIdEdgeMessageLeft;
 using resources::kIdIncludeEmptyCodeLeft;
 
 // How the quote question names each edge's message, in edge order.
-constexpr std::array<std::string_view, kEdgeCount> kEdgeMessageNames = {
+constexpr EdgeArray<std::string_view> kEdgeMessageNames = {
     "Left edge code message",
     "Right edge code message",
     "Bottom edge code message",
     "Horizon edge code message",
 };
 
-constexpr int IncludeBox(int edge) {
-  return kIdIncludeEmptyCodeLeft + edge;
+// The controls of an edge lie at the edge's place in kEdges from the left edge's.
+constexpr int IncludeBox(Edge edge) {
+  return kIdIncludeEmptyCodeLeft + static_cast<int>(edge);
 }
-constexpr int MessageField(int edge) {
-  return kIdEdgeMessageLeft + edge;
+constexpr int MessageField(Edge edge) {
+  return kIdEdgeMessageLeft + static_cast<int>(edge);
 }
-constexpr int EdgeOfBox(int box) {
-  return box - kIdIncludeEmptyCodeLeft;
+constexpr Edge EdgeOfBox(int box) {
+  return static_cast<Edge>(box - kIdIncludeEmptyCodeLeft);
 }
-constexpr int EdgeOfField(int field) {
-  return field - kIdEdgeMessageLeft;
-}
-constexpr std::size_t Index(int edge) {
-  return static_cast<std::size_t>(edge);
+constexpr Edge EdgeOfField(int field) {
+  return static_cast<Edge>(field - kIdEdgeMessageLeft);
 }
 
 // Dialog 103 on its working instance of the record. An edge with a goto room or a message has
@@ -59,7 +58,7 @@ class EdgeCodeDialog : public platform::DialogBehaviour {
     }
     for (const Edge edge : kEdges) {
       window.SetChecked(IncludeBox(edge), window.IsEnabled(IncludeBox(edge)) &&
-                                              working_.IncludeEmptyCode[Index(edge)] != 0);
+                                              IsOn(working_.IncludeEmptyCode[edge]));
     }
   }
 
@@ -80,20 +79,20 @@ class EdgeCodeDialog : public platform::DialogBehaviour {
   }
 
  private:
-  void FillMessageField(Window& window, int edge) {
+  void FillMessageField(Window& window, Edge edge) {
     const int field = MessageField(edge);
     window.LimitText(field, kMaxTextChars);
-    if (working_.IncludeEmptyCode[Index(edge)] != 0) {
+    if (IsOn(working_.IncludeEmptyCode[edge])) {
       window.Enable(field, false);
       return;
     }
-    window.SetText(field, working_.EdgeMessage[Index(edge)].view());
+    window.SetText(field, working_.EdgeMessage[edge].view());
   }
 
   // The box is offered exactly while the edge has neither a goto room nor a message.
-  void ApplyAvailability(Window& window, int edge) {
-    const bool available = working_.GotoRoom[Index(edge)] == kNone &&
-                           window.Text(MessageField(edge), kMaxTextChars).empty();
+  void ApplyAvailability(Window& window, Edge edge) {
+    const bool available =
+        working_.GotoRoom[edge] == kNone && window.Text(MessageField(edge), kMaxTextChars).empty();
     window.Enable(IncludeBox(edge), available);
   }
 
@@ -114,11 +113,11 @@ class EdgeCodeDialog : public platform::DialogBehaviour {
 
   void OnOk(Window& window) {
     for (const Edge edge : kEdges) {
-      working_.IncludeEmptyCode[Index(edge)] = window.Checked(IncludeBox(edge)) ? 1 : 0;
+      working_.IncludeEmptyCode[edge] = window.Checked(IncludeBox(edge)) ? 1 : 0;
     }
     for (const Edge edge : kEdges) {
-      if (!ExamineMessageField(ui_, window, MessageField(edge), kEdgeMessageNames[Index(edge)],
-                               options_, working_.EdgeMessage[Index(edge)])) {
+      if (!ExamineMessageField(ui_, window, MessageField(edge), kEdgeMessageNames[edge], options_,
+                               working_.EdgeMessage[edge])) {
         return;
       }
     }

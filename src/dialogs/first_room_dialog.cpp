@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/number_field.h"
+#include "model/flags.h"
 #include "model/range_messages.h"
 #include "model/working_copy.h"
 #include "platform/window_placement.h"
@@ -32,8 +33,8 @@ class FirstRoomDialog : public platform::DialogBehaviour {
     CentreWindowOnOwner(window);
     ShowPosition(window, kIdStartX, working_.StartX);
     ShowPosition(window, kIdStartY, working_.StartY);
-    window.SetChecked(kIdStatusLineOn, working_.StatusLineOn != 0);
-    window.SetChecked(kIdAcceptInput, working_.AcceptInput != 0);
+    window.SetChecked(kIdStatusLineOn, IsOn(working_.StatusLineOn));
+    window.SetChecked(kIdAcceptInput, IsOn(working_.AcceptInput));
   }
 
   void OnCommand(Window& window, int control, Notification notification) override {

@@ -11,6 +11,7 @@
 #include "generate/main_window_boxes.h"
 #include "generate/source_output.h"
 #include "model/exceptions.h"
+#include "model/flags.h"
 
 namespace quillet {
 
@@ -42,10 +43,10 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
     return;
   }
   const GeneratorOptions& options = state.Options;
-  if (options.GenerateCompiledCode == 0 && options.GenerateSource == 0) {
+  if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.GenerateSource)) {
     return;
   }
-  if (options.GenerateCompiledCode == 0 && options.WriteToFile == 0) {
+  if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.WriteToFile)) {
     // The source can go only to the clipboard: no file, so the game folder plays no part.
     RunReportingFailures(ui, mainWindow, [&] {
       GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
@@ -59,11 +60,11 @@ void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
   }
   // Each output is its own all-or-nothing write: a file that cannot be written keeps what it
   // held and is told in its own box, and the other output still runs.
-  if (options.GenerateCompiledCode != 0) {
+  if (IsOn(options.GenerateCompiledCode)) {
     RunReportingFailures(ui, mainWindow,
                          [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
   }
-  if (options.GenerateSource != 0) {
+  if (IsOn(options.GenerateSource)) {
     RunReportingFailures(ui, mainWindow, [&] {
       GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
     });

@@ -4,6 +4,7 @@
 #include "generate/main_window_boxes.h"
 #include "generate/main_window_browse.h"
 #include "generate/source_output.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "resources/dialog_templates.h"
 
@@ -126,14 +127,14 @@ std::optional<std::string> PrepareGameFolder(platform::Ui& ui, Window& mainWindo
   if (!gameFolder || !preparation.EnsureGameFolder(*gameFolder)) {
     return std::nullopt;
   }
-  if (options.GenerateSource != 0 && options.WriteToFile != 0) {
+  if (IsOn(options.GenerateSource) && IsOn(options.WriteToFile)) {
     if (!preparation.EnsureSourceFolder(*gameFolder) ||
         !preparation.MayWrite(LogicSourcePath(*gameFolder, logicNumber),
                               kReplaceSourceFileQuestion)) {
       return std::nullopt;
     }
   }
-  if (options.GenerateCompiledCode != 0 &&
+  if (IsOn(options.GenerateCompiledCode) &&
       !preparation.MayWrite(CompiledLogicFileName(*gameFolder, logicNumber),
                             kReplaceCompiledFileQuestion)) {
     return std::nullopt;

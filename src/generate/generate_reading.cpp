@@ -6,6 +6,7 @@
 #include "dialogs/quote_questions.h"
 #include "generate/main_window_boxes.h"
 #include "generate/main_window_fields.h"
+#include "model/flags.h"
 #include "model/limits.h"
 #include "model/quote_rules.h"
 #include "model/range_messages.h"
@@ -105,7 +106,7 @@ bool ReadMainWindowIntoDescription(platform::Ui& ui, Window& mainWindow, RoomDes
   }
   logic.UseRoomNoForPic = CheckState(mainWindow, resources::kIdUseRoomNoForPic);
   // The picture comes from room_no then: the field is not read and PicNumber keeps its value.
-  if (logic.UseRoomNoForPic == 0 && !ReadCheckedNumber(ui, mainWindow, kPicNumberField, logic)) {
+  if (!IsOn(logic.UseRoomNoForPic) && !ReadCheckedNumber(ui, mainWindow, kPicNumberField, logic)) {
     return false;
   }
   if (!ReadCheckedNumber(ui, mainWindow, kHorizonField, logic)) {

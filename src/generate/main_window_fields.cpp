@@ -1,6 +1,7 @@
 #include "generate/main_window_fields.h"
 
 #include "dialogs/number_field.h"
+#include "model/flags.h"
 
 namespace quillet {
 
@@ -31,7 +32,7 @@ void FollowFirstRoom(platform::Window& window) {
 void FollowEmptyCodeEdges(platform::Window& window, const EdgeControls& edges) {
   for (const Edge edge : kEdges) {
     const int field = kGotoRoomFields[edge];
-    if (edges.IncludeEmptyCode[edge] != 0) {
+    if (IsOn(edges.IncludeEmptyCode[edge])) {
       window.SetText(field, "");
       window.Enable(field, false);
     } else {

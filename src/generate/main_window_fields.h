@@ -14,7 +14,7 @@ namespace quillet {
 inline constexpr std::size_t kNumberFieldChars = 3;
 
 // The goto-room field of each edge, in edge order (left, right, bottom, horizon).
-inline constexpr std::array<int, kEdgeCount> kGotoRoomFields = {
+inline constexpr EdgeArray<int> kGotoRoomFields = {
     resources::kIdLeftEdgeRoom, resources::kIdRightEdgeRoom, resources::kIdBottomEdgeRoom,
     resources::kIdHorizonEdgeRoom};
 

@@ -1,6 +1,7 @@
 #include "generate/source_output.h"
 
 #include "generate/output_error_box.h"
+#include "model/flags.h"
 #include "platform/files.h"
 #include "sourcegen/logic_source.h"
 
@@ -40,12 +41,12 @@ void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& op
     ShowOutputError(messageBoxes, source.Refusal);
     return;
   }
-  if (options.WriteToFile == 1) {
+  if (IsOn(options.WriteToFile)) {
     // A file that cannot be written is told and the clipboard step still runs.
     WriteLogicSourceFile(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
                          messageBoxes);
   }
-  if (options.WriteToClipboard == 1) {
+  if (IsOn(options.WriteToClipboard)) {
     CopyTextToClipboard(source.Text, clipboard);
   }
 }

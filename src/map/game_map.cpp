@@ -13,7 +13,7 @@ namespace {
 
 // Where each edge's room lies as the player walks: the right edge's room east, the horizon's
 // north.
-constexpr std::array<Cell, kEdgeCount> kEdgeSteps = {
+constexpr EdgeArray<Cell> kEdgeSteps = {
     Cell{-1, 0},  // left
     Cell{1, 0},   // right
     Cell{0, 1},   // bottom

@@ -8,6 +8,7 @@
 #include "model/generator_options.h"
 #include "model/limits.h"
 #include "model/logic_description.h"
+#include "model/quoted_input.h"
 #include "options/define_name_list_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -146,6 +147,37 @@ bool SetListFileInCurrentDirectory(DefineNameTable& table) {
   return true;
 }
 
+// A saved number as the store holds it. Number is the value when it reads as a 32-bit number
+// (one stored as a negative number or as its two's complement reads the same); Text is set when
+// the value is there at all, as its text or, where the store keeps numbers as numbers, the number.
+struct SavedNumber {
+  std::optional<std::int32_t> Number;
+  std::optional<std::string> Text;
+
+  // There, but no number within [min, max].
+  bool Damaged(std::int64_t min, std::int64_t max) const {
+    return Text && (!Number || *Number < min || *Number > max);
+  }
+};
+
+// The longest value that is read to tell whether it is there: far more than a settings file of
+// the Qt build holds, and the registry's values are no longer in practice.
+constexpr std::size_t kMaxProbedValueChars = 64 * 1024;
+
+SavedNumber ReadSavedNumber(Registry& registry, const RegistryKey& key, std::string_view name) {
+  SavedNumber saved;
+  if (const std::optional<std::uint32_t> stored = registry.ReadNumber(key, name)) {
+    saved.Number = static_cast<std::int32_t>(*stored);
+  }
+  saved.Text = registry.ReadText(key, name, kMaxProbedValueChars);
+  if (saved.Text) {
+    *saved.Text = QuotedInput(*saved.Text);
+  } else if (saved.Number) {
+    saved.Text = std::to_string(*saved.Number);
+  }
+  return saved;
+}
+
 }  // namespace
 
 std::string ListFilePathIn(std::string_view folder) {
@@ -168,21 +200,47 @@ void LoadDefineNames(Registry& registry, DefineNameTable& table) {
   });
 }
 
-void LoadGeneratorOptions(Registry& registry, GeneratorOptions& options) {
+void LoadGeneratorOptions(Registry& registry, GeneratorOptions& options,
+                          DamagedSavedValues& damaged) {
   LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
     for (const OptionField& field : kOptionFields) {
-      if (const std::optional<std::uint32_t> stored = registry.ReadNumber(key, field.Name)) {
-        options.*field.Field = LoadedOptionValue(field, static_cast<std::int32_t>(*stored));
+      std::int32_t& target = options.*field.Field;
+      const SavedNumber stored = ReadSavedNumber(registry, key, field.Name);
+      if (stored.Number && field.Kind == OptionKind::Flag) {
+        target = LoadedOptionValue(field, *stored.Number);
+      } else if (stored.Number && *stored.Number >= field.MinValue &&
+                 *stored.Number <= field.MaxValue) {
+        target = *stored.Number;
+      }
+      if (stored.Damaged(field.MinValue, field.MaxValue)) {
+        damaged.push_back(
+            {std::string(field.Name), *stored.Text, field.MinValue, field.MaxValue, target});
       }
     }
   });
 }
 
-void LoadLookWordGroup(Registry& registry, std::int32_t& lookWordGroup) {
+void LoadGeneratorOptions(Registry& registry, GeneratorOptions& options) {
+  DamagedSavedValues ignored;
+  LoadGeneratorOptions(registry, options, ignored);
+}
+
+void LoadLookWordGroup(Registry& registry, std::int32_t& lookWordGroup,
+                       DamagedSavedValues& damaged) {
   LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
-    const std::optional<std::uint32_t> stored = registry.ReadNumber(key, kLookWordGroupValue);
-    lookWordGroup = stored ? static_cast<std::int32_t>(*stored) : kDefaultLookWordGroup;
+    const SavedNumber stored = ReadSavedNumber(registry, key, kLookWordGroupValue);
+    const bool usable = stored.Number && !stored.Damaged(0, kMaxWordGroup);
+    lookWordGroup = usable ? *stored.Number : kDefaultLookWordGroup;
+    if (stored.Damaged(0, kMaxWordGroup)) {
+      damaged.push_back(
+          {std::string(kLookWordGroupValue), *stored.Text, 0, kMaxWordGroup, lookWordGroup});
+    }
   });
+}
+
+void LoadLookWordGroup(Registry& registry, std::int32_t& lookWordGroup) {
+  DamagedSavedValues ignored;
+  LoadLookWordGroup(registry, lookWordGroup, ignored);
 }
 
 void LoadLastGamePath(Registry& registry, std::string& lastGamePath) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/exceptions.h"
 
@@ -38,13 +39,30 @@ inline constexpr std::string_view kLastGamePathValue = "LastGamePath";
 // Loads throw CPersistentDataLoadFailureException when the key cannot be opened, leaving the
 // target as it was. A missing or unreadable value never throws: it gives the value's default.
 
+// A saved value that is there but cannot be used as it stands: a number outside its range (0 to 1
+// for a flag), or no number at all. Such a value counts as damaged, like a file that does not
+// parse: it is told, and the next save writes the value in force instead.
+struct DamagedSavedValue {
+  std::string Name;    // the value's name
+  std::string Stored;  // what the store holds, as text (cut to a message's length)
+  std::int64_t MinValue = 0;
+  std::int64_t MaxValue = 0;
+  std::int32_t Used = 0;  // what is in force instead
+};
+using DamagedSavedValues = std::vector<DamagedSavedValue>;
+
 // Reads the list file that "DefineNameList" names into the table's names; ListFilePath is left
 // alone. A missing value or an unreadable list file leaves the names as they were.
 void LoadDefineNames(platform::Registry& registry, DefineNameTable& table);
 // Each of the eighteen values that can be read replaces its field (flags become 0 or 1); the
-// others keep their values.
+// others keep their values, and so do numbers outside their option's range. Every damaged value
+// is added to damaged.
+void LoadGeneratorOptions(platform::Registry& registry, GeneratorOptions& options,
+                          DamagedSavedValues& damaged);
 void LoadGeneratorOptions(platform::Registry& registry, GeneratorOptions& options);
-// The saved look word group, or 20 when there is none.
+// The saved look word group, or 20 when there is none or it is no word group number.
+void LoadLookWordGroup(platform::Registry& registry, std::int32_t& lookWordGroup,
+                       DamagedSavedValues& damaged);
 void LoadLookWordGroup(platform::Registry& registry, std::int32_t& lookWordGroup);
 // The saved game folder, or empty when there is none or it is longer than a path can be.
 void LoadLastGamePath(platform::Registry& registry, std::string& lastGamePath);
@@ -75,15 +93,21 @@ void SaveLastGamePath(platform::Registry& registry, platform::MessageBoxes& boxe
 // "___deflist.dat".
 std::string ListFilePathIn(std::string_view folder);
 
-template <class Target>
-bool TryLoad(void (*load)(platform::Registry&, Target&), platform::Registry& registry,
-             Target& target) {
+// Runs a load (any call of the loads above); false when its key could not be opened.
+template <class Load>
+bool TryLoading(Load load) {
   try {
-    load(registry, target);
+    load();
     return true;
   } catch (const CPersistentDataLoadFailureException&) {
     return false;
   }
+}
+
+template <class Target>
+bool TryLoad(void (*load)(platform::Registry&, Target&), platform::Registry& registry,
+             Target& target) {
+  return TryLoading([&] { load(registry, target); });
 }
 
 }  // namespace quillet

@@ -1,4 +1,5 @@
 #include "options/source_code_page.h"
+#include "model/flags.h"
 
 #include <array>
 #include <string>
@@ -77,7 +78,8 @@ void SourceCodePage::Store(const Window& page) {
 }
 
 bool SourceCodePage::ConfirmSourceDestination(Window& page) {
-  if (working_.GenerateSource == 0 || working_.WriteToFile != 0 || working_.WriteToClipboard != 0) {
+  if (!IsOn(working_.GenerateSource) || IsOn(working_.WriteToFile) ||
+      IsOn(working_.WriteToClipboard)) {
     return true;
   }
   const platform::MessageAnswer answer = ui_.ShowMessage(

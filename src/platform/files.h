@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet::platform {
 
@@ -61,6 +62,11 @@ std::string CurrentDirectory();
 struct FileToWrite {
   std::string Path;
   std::string_view Bytes;
+  // Empty: a symbolic link at Path is written through wherever it leads (a dotfile manager's
+  // links). Otherwise it is written through only when the file it leads to lies in one of these
+  // folders or below (each folder taken where its own links lead), and refused, naming the link
+  // and where it leads, when it does not: a folder from someone else cannot aim a write anywhere.
+  std::span<const std::string> LinkFolders = {};
 };
 
 // Writes every file of the set or none: each destination afterwards holds either its new bytes
@@ -75,7 +81,15 @@ struct FileToWrite {
 //
 // Where the file system cannot swap two names in one step, a rename that fails after others
 // succeeded cannot put those back; ext4, XFS, Btrfs and tmpfs can.
+//
+// A destination that the user cannot write (no write permission in its mode, or read-only on
+// Windows) is refused with "Permission denied" before anything is written, even where the
+// folder would let the rename replace it.
 FileResult WriteFilesAtomically(std::span<const FileToWrite> files);
+// The same; writtenTo receives, for each file of the set in order, the path of the file that got
+// its bytes (where a link at the destination leads).
+FileResult WriteFilesAtomically(std::span<const FileToWrite> files,
+                                std::vector<std::string>& writtenTo);
 
 // The same for one file.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);

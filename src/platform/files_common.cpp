@@ -1,5 +1,4 @@
-// The parts of the file calls that are the same on every system: what an operation reports, and
-// the single-file write as a set of one.
+// What a file operation reports, and where temporary files go: the same on every system.
 #include <filesystem>
 #include <system_error>
 
@@ -41,11 +40,6 @@ std::string ByteSizeText(std::size_t bytes) {
     return std::to_string(bytes / kKiB) + " KiB";
   }
   return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}
-
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const FileToWrite file{path, bytes};
-  return WriteFilesAtomically(std::span<const FileToWrite>(&file, 1));
 }
 
 }  // namespace quillet::platform

@@ -12,8 +12,8 @@ struct ProcessStart {
 // Readies a command-line program for writing files, first thing in main. A standard stream that
 // is closed must not be taken over by the next file opened (an output's temporary file would
 // become standard output): it gets the null device, and the caller hears of standard output. A
-// file size limit fails a write with "File too large", which is reported and undone, instead of
-// ending the process halfway.
+// file size limit fails a write with "File too large", and a pipe that its reader closed fails
+// it with "Broken pipe"; each is reported and undone instead of ending the process halfway.
 ProcessStart PrepareProcessForFiles();
 
 // The program's arguments in the core's bytes, its name first. On Windows they are read from the

@@ -7,6 +7,7 @@
 #include "cli/generate_rooms.h"
 #include "cli/saved_settings_use.h"
 #include "cli/write_map.h"
+#include "model/quoted_input.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
 #include "roomfile/nearest_name.h"
@@ -40,7 +41,7 @@ std::string UnknownOptions(const CLI::App& app, const std::vector<std::string>& 
   std::string problem;
   for (const std::string& extra : extras) {
     problem += problem.empty() ? "" : "; ";
-    problem += extra + ": unknown option";
+    problem += quillet::QuotedInput(extra) + ": unknown option";
     const std::string nearest =
         quillet::roomfile::NearestName(extra.substr(0, extra.find('=')), known);
     if (!nearest.empty()) {

@@ -37,7 +37,11 @@ std::string NearestName(std::string_view typed, std::span<const std::string> kno
   std::string nearest;
   std::size_t best = allowed + 1;
   for (const std::string& name : known) {
-    if (name == typed) {
+    // The distance is at least the difference in length: a key far longer or shorter than every
+    // known name needs no table of its own.
+    const std::size_t longer = std::max(name.size(), typed.size());
+    const std::size_t shorter = std::min(name.size(), typed.size());
+    if (name == typed || longer - shorter > allowed) {
       continue;
     }
     const std::size_t distance = Distance(typed, name);

@@ -2,11 +2,14 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cwchar>
 #include <locale>
 #include <set>
 
+#include "model/quoted_input.h"
 #include "model/range_messages.h"
 #include "platform/files.h"
 #include "roomfile/nearest_name.h"
@@ -16,32 +19,89 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeKeys = {"left", "right", "bottom",
-                                                                "horizon"};
+constexpr EdgeArray<std::string_view> kEdgeKeys = {"left", "right", "bottom", "horizon"};
 
 // Reads the keys of one TOML table, remembering which were used so that the rest can be reported
 // as unknown: a mistyped key must not pass silently.
+// What every table's reader of one file shares: where problems go, the file's record of its keys,
+// and the file's text, which tells how a string was written.
+struct ReadingContext {
+  const std::string& FileName;
+  std::vector<std::string>& Errors;
+  RoomFile& File;
+  std::string_view Text;
+};
+
+// Where a key that is not known in the table it stands in belongs instead, so that a key put
+// under the wrong table header says where to move it. Empty for a key that belongs nowhere.
+std::string HomeOfKey(std::string_view key) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kHomes = {{
+      {"LogicNumber", "the top of the file, before the first [table]"},
+      {"LogicTitle", "the top of the file, before the first [table]"},
+      {"UseRoomNoForPic", "the top of the file, before the first [table]"},
+      {"PicNumber", "the top of the file, before the first [table]"},
+      {"HorizonY", "the top of the file, before the first [table]"},
+      {"DrawEgoInitially", "the top of the file, before the first [table]"},
+      {"FirstRoom", "the top of the file, before the first [table]"},
+      {"EntryMessage", "[EntryLookControls]"},
+      {"LookMessage", "[EntryLookControls]"},
+      {"LookWordGroup", "[EntryLookControls]"},
+      {"StartX", "[FirstRoomControls]"},
+      {"StartY", "[FirstRoomControls]"},
+      {"StatusLineOn", "[FirstRoomControls]"},
+      {"AcceptInput", "[FirstRoomControls]"},
+      {"FromRoom", "[[EgoPositions]]"},
+      {"PosX", "[[EgoPositions]] or [AnyOtherRoom]"},
+      {"PosY", "[[EgoPositions]] or [AnyOtherRoom]"},
+  }};
+  for (const auto& [name, home] : kHomes) {
+    if (name == key) {
+      return std::string(home);
+    }
+  }
+  if (key == "GotoRoom" || key == "EdgeMessage" || key == "IncludeEmptyCode") {
+    return "an edge's table: [EdgeControls.left], [EdgeControls.right], [EdgeControls.bottom] "
+           "or [EdgeControls.horizon]";
+  }
+  for (const OptionField& field : kOptionFields) {
+    if (field.Name == key) {
+      return "[Options]";
+    }
+  }
+  return {};
+}
+
+// The byte offset of a 1-based line and column in the text, or npos past its end.
+std::size_t OffsetOf(std::string_view text, std::size_t line, std::size_t column) {
+  std::size_t offset = 0;
+  for (std::size_t at = 1; at < line; ++at) {
+    offset = text.find('\n', offset);
+    if (offset == std::string_view::npos) {
+      return offset;
+    }
+    ++offset;
+  }
+  // The parser counts columns in bytes where a line holds only ASCII before the value, as a
+  // key's line does; past the text is no position.
+  offset += column - 1;
+  return offset < text.size() ? offset : std::string_view::npos;
+}
+
 class TableReader {
  public:
-  TableReader(const toml::table& table, std::string path, const std::string& fileName,
-              std::vector<std::string>& errors, KeyLines& lines)
+  TableReader(const toml::table& table, std::string path, ReadingContext& context)
       : table_(table),
         path_(std::move(path)),
-        fileName_(fileName),
-        errors_(errors),
-        lines_(lines) {}
-  // A table within the parent's, reported to the same place.
-  TableReader(const toml::table& table, std::string path, TableReader& parent)
-      : TableReader(table, std::move(path), parent.fileName_, parent.errors_, parent.lines_) {}
+        fileName_(context.FileName),
+        errors_(context.Errors),
+        context_(context) {}
 
   ~TableReader() {
     for (const auto& [key, node] : table_) {
       if (used_.count(std::string(key.str())) != 0) {
         continue;
       }
-      const std::string nearest = NearestName(key.str(), known_);
-      Error(Name(key.str()), node,
-            nearest.empty() ? "unknown key" : "unknown key; did you mean " + nearest + "?");
+      Error(Name(key.str()), node, UnknownKeyRule(key.str()));
     }
   }
   TableReader(const TableReader&) = delete;
@@ -53,17 +113,31 @@ class TableReader {
       known_.emplace_back(key);
     }
     const toml::node* node = table_.get(key);
-    if (node != nullptr) {
-      Remember(Name(key), *node);
+    if (node != nullptr && node->source().begin.line > 0) {
+      context_.File.KeyLines[Name(key)] = node->source().begin.line;
     }
     return node;
   }
 
-  // Where a key stands, for the checks that come after reading.
-  void Remember(const std::string& key, const toml::node& node) {
-    if (node.source().begin.line > 0) {
-      lines_[key] = static_cast<int>(node.source().begin.line);
+  // An unknown key: where it belongs when it is a key of another table, the four edges for a
+  // table under [EdgeControls], else the nearest known key.
+  std::string UnknownKeyRule(std::string_view key) const {
+    const std::string nearest = NearestName(key, known_);
+    if (path_ == "EdgeControls") {
+      constexpr std::string_view kEdges =
+          "[EdgeControls.left], [EdgeControls.right], [EdgeControls.bottom] and "
+          "[EdgeControls.horizon]";
+      return nearest.empty() ? "is no edge; the four edges are " + std::string(kEdges)
+                             : "is no edge; did you mean " + nearest + "? The four edges are " +
+                                   std::string(kEdges);
     }
+    const std::string home = HomeOfKey(key);
+    if (!home.empty()) {
+      return "is not a key of " + (path_.empty() ? std::string("the top of the file")
+                                                   : "[" + path_ + "]") +
+             "; it belongs in " + home;
+    }
+    return nearest.empty() ? "unknown key" : "unknown key; did you mean " + nearest + "?";
   }
 
   // A whole number within [min, max]; outside it the rule's own message is reported.
@@ -114,6 +188,11 @@ class TableReader {
       Error(Name(key), *node, "must be a text");
       return;
     }
+    const auto& begin = node->source().begin;
+    const std::size_t at = OffsetOf(context_.Text, begin.line, begin.column);
+    if (at != std::string_view::npos && context_.Text[at] == '"') {
+      context_.File.BasicStringKeys.insert(Name(key));
+    }
     std::string latin1;
     if (!ToLatin1(text->get(), latin1)) {
       Error(Name(key), *node,
@@ -149,11 +228,12 @@ class TableReader {
     if (source.begin.line > 0) {
       where.append(":").append(std::to_string(source.begin.line));
     }
-    errors_.push_back(where + ": " + key + ": " + std::string(rule));
+    errors_.push_back(where + ": " + QuotedInput(key) + ": " + std::string(rule));
   }
 
   const std::string& FileName() const { return fileName_; }
   std::vector<std::string>& Errors() { return errors_; }
+  ReadingContext& Context() { return context_; }
 
  private:
   // TOML texts are UTF-8; the room description holds the 8-bit characters a user can type into
@@ -184,7 +264,7 @@ class TableReader {
   std::string path_;
   const std::string& fileName_;
   std::vector<std::string>& errors_;
-  KeyLines& lines_;
+  ReadingContext& context_;
   std::set<std::string> used_;
   std::vector<std::string> known_;  // in the order asked, for suggestions
 };
@@ -194,7 +274,7 @@ void ReadEntryLook(TableReader& parent, EntryLookControls& entryLook) {
   if (table == nullptr) {
     return;
   }
-  TableReader reader(*table, "EntryLookControls", parent);
+  TableReader reader(*table, "EntryLookControls", parent.Context());
   reader.Text("EntryMessage", entryLook.EntryMessage);
   reader.Text("LookMessage", entryLook.LookMessage);
   reader.Number("LookWordGroup", entryLook.LookWordGroup, 0, kMaxWordGroup,
@@ -206,7 +286,7 @@ void ReadFirstRoom(TableReader& parent, FirstRoomControls& firstRoom) {
   if (table == nullptr) {
     return;
   }
-  TableReader reader(*table, "FirstRoomControls", parent);
+  TableReader reader(*table, "FirstRoomControls", parent.Context());
   reader.Number("StartX", firstRoom.StartX, kNone, kMaxPosition, kStartXRangeMessage);
   reader.Number("StartY", firstRoom.StartY, kNone, kMaxPosition, kStartYRangeMessage);
   reader.Flag("StatusLineOn", firstRoom.StatusLineOn);
@@ -218,13 +298,13 @@ void ReadEdges(TableReader& parent, EdgeControls& edges) {
   if (table == nullptr) {
     return;
   }
-  TableReader edgesReader(*table, "EdgeControls", parent);
+  TableReader edgesReader(*table, "EdgeControls", parent.Context());
   for (const Edge edge : kEdges) {
     const toml::table* edgeTable = edgesReader.Table(kEdgeKeys[edge]);
     if (edgeTable == nullptr) {
       continue;
     }
-    TableReader reader(*edgeTable, edgesReader.Name(kEdgeKeys[edge]), parent);
+    TableReader reader(*edgeTable, edgesReader.Name(kEdgeKeys[edge]), parent.Context());
     reader.Number("GotoRoom", edges.GotoRoom[edge], kNone, kMaxRoomNumber,
                   kGotoRoomRangeMessages[edge]);
     reader.Text("EdgeMessage", edges.EdgeMessage[edge]);
@@ -257,8 +337,7 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
           parent.Error(name, (*items)[i], "must be a table");
           continue;
         }
-        parent.Remember(name, *table);
-        TableReader reader(*table, name, parent);
+        TableReader reader(*table, name, parent.Context());
         EgoPositionItem item;
         // Each key is checked even after a failed one, so that every problem is reported.
         const bool fromOk =
@@ -272,7 +351,7 @@ void ReadEgoPositions(TableReader& parent, EgoPositionList& list) {
     }
   }
   if (const toml::table* table = parent.Table("AnyOtherRoom")) {
-    TableReader reader(*table, "AnyOtherRoom", parent);
+    TableReader reader(*table, "AnyOtherRoom", parent.Context());
     EgoPositionItem item{kNone, 0, 0};
     const bool xOk = ReadPosition(reader, *table, "PosX", item.PosX, kEgoPosXRangeMessage);
     const bool yOk = ReadPosition(reader, *table, "PosY", item.PosY, kEgoPosYRangeMessage);
@@ -318,7 +397,7 @@ void ReadOptions(TableReader& parent, std::vector<OptionOverride>& options) {
   if (table == nullptr) {
     return;
   }
-  TableReader reader(*table, "Options", parent);
+  TableReader reader(*table, "Options", parent.Context());
   for (const OptionField& field : kOptionFields) {
     const std::string_view key = OptionKey(reader, field);
     if (key.empty()) {
@@ -344,14 +423,14 @@ void ReadDefineNames(TableReader& parent, std::vector<DefineNameOverride>& names
   if (table == nullptr) {
     return;
   }
-  TableReader typesReader(*table, "DefineNames", parent);
+  TableReader typesReader(*table, "DefineNames", parent.Context());
   for (int type = 0; type < kDefineNameTypeCount; ++type) {
     const DefineNameTypeInfo& info = kDefineNameTypes[static_cast<std::size_t>(type)];
     const toml::table* entries = typesReader.Table(info.Label);
     if (entries == nullptr) {
       continue;
     }
-    TableReader reader(*entries, typesReader.Name(info.Label), parent);
+    TableReader reader(*entries, typesReader.Name(info.Label), parent.Context());
     for (const auto& [key, node] : *entries) {
       const std::string keyName(key.str());
       reader.Find(keyName);
@@ -400,7 +479,6 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   const std::size_t errorsBefore = errors.size();
   room.FileName = fileName;
   room.Room = FreshWindowRoom();
-  room.Lines.clear();
   if (TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
     // Refused before the parser sees it: it would recurse once per level and run out of stack.
     errors.push_back(fileName + ": keys and tables nest more than " +
@@ -413,13 +491,14 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     document = toml::parse(text, fileName);
   } catch (const toml::parse_error& error) {
     errors.push_back(fileName + ":" + std::to_string(error.source().begin.line) +
-                     ": not a valid TOML file: " + std::string(error.description()));
+                     ": not a valid TOML file: " + QuotedInput(error.description()));
     return false;
   }
 
   room.Parsed = true;
   {
-    TableReader reader(document, "", fileName, errors, room.Lines);
+    ReadingContext context{fileName, errors, room, text};
+    TableReader reader(document, "", context);
     LogicDescription& logic = room.Room.Logic;
     if (document.get("LogicNumber") == nullptr) {
       // A fresh window would write logic 0, the game's main logic: never by omission.
@@ -429,7 +508,17 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     }
     reader.Number("LogicNumber", logic.LogicNumber, 0, kMaxRoomNumber, kLogicNumberRangeMessage);
     reader.Flag("UseRoomNoForPic", logic.UseRoomNoForPic);
-    reader.Number("PicNumber", logic.PicNumber, 0, kMaxRoomNumber, kPicNumberRangeMessage);
+    if (logic.UseRoomNoForPic != 0) {
+      // The picture is room_no: PicNumber is not read, whatever it holds, as the window does not
+      // read its Pic number field then. A number it could hold is kept for the field.
+      const toml::node* pic = reader.Find("PicNumber");
+      const auto* number = pic == nullptr ? nullptr : pic->as_integer();
+      if (number != nullptr && number->get() >= 0 && number->get() <= kMaxRoomNumber) {
+        logic.PicNumber = static_cast<std::int32_t>(number->get());
+      }
+    } else {
+      reader.Number("PicNumber", logic.PicNumber, 0, kMaxRoomNumber, kPicNumberRangeMessage);
+    }
     reader.Number("HorizonY", logic.HorizonY, 0, kMaxHorizonY, kHorizonRangeMessage);
     reader.Flag("DrawEgoInitially", logic.DrawEgoInitially);
     reader.Flag("FirstRoom", logic.FirstRoom);
@@ -441,7 +530,29 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
     ReadOptions(reader, room.Options);
     ReadDefineNames(reader, room.DefineNames);
   }
+  SortProblemsByLine(errors, errorsBefore, fileName);
   return errors.size() == errorsBefore;
+}
+
+void SortProblemsByLine(std::vector<std::string>& problems, std::size_t from,
+                        const std::string& fileName) {
+  // "file:LINE: ..." gives its line; a problem of the whole file ("file: ...") comes first.
+  const auto lineOf = [&](const std::string& problem) {
+    std::size_t line = 0;
+    if (problem.size() > fileName.size() && problem.compare(0, fileName.size(), fileName) == 0 &&
+        problem[fileName.size()] == ':') {
+      const char* digits = problem.data() + fileName.size() + 1;
+      std::from_chars(digits, problem.data() + problem.size(), line);
+    }
+    return line;
+  };
+  if (from >= problems.size()) {
+    return;
+  }
+  std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(from), problems.end(),
+                   [&](const std::string& a, const std::string& b) {
+                     return lineOf(a) < lineOf(b);
+                   });
 }
 
 bool ReadRoomFile(const std::string& path, RoomFile& room, std::vector<std::string>& errors) {

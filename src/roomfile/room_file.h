@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +32,6 @@ struct DefineNameOverride {
   std::string Name;
 };
 
-// The line each key of a room file stands on, by its full name ("HorizonY",
-// "EdgeControls.left.GotoRoom", "EgoPositions[0].PosX", "DefineNames.Vars.3"); a table of the
-// ego position array by its own name ("EgoPositions[0]"). Lines count from 1.
-using KeyLines = std::map<std::string, int, std::less<>>;
-
 // One room as a room file states it: the description (absent keys take what a fresh main window
 // would give), and the options and define names the file sets for this room only.
 struct RoomFile {
@@ -44,11 +39,14 @@ struct RoomFile {
   RoomDescription Room;
   std::vector<OptionOverride> Options;
   std::vector<DefineNameOverride> DefineNames;
-  // Where the keys that were read stand, for messages about what they hold.
-  KeyLines Lines;
   // The text was TOML and its keys were read: what they hold can be checked further even when
   // some key had a problem.
   bool Parsed = false;
+  // The line each key read stands on, by its full name ("EdgeControls.left.GotoRoom"), so that
+  // later checks can say where; and the texts written as TOML's "..." strings, in which \" is
+  // TOML's own escape for a plain quote.
+  std::map<std::string, std::int64_t> KeyLines;
+  std::set<std::string> BasicStringKeys;
 };
 
 // The description a fresh main window would generate: logic 0, room_no for the picture, horizon
@@ -64,5 +62,10 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
 // Reads the room file at path (a regular file of at most kMaxRoomFileBytes) and parses it. A file
 // that cannot be read is one problem, "path: cannot be read: why".
 bool ReadRoomFile(const std::string& path, RoomFile& room, std::vector<std::string>& errors);
+
+// Puts the problems from index `from` on (all of one file) in the order of the lines they name,
+// keeping the order of those on one line; problems of the whole file come first.
+void SortProblemsByLine(std::vector<std::string>& problems, std::size_t from,
+                        const std::string& fileName);
 
 }  // namespace quillet::roomfile

@@ -1,4 +1,5 @@
 #include "roomfile/room_file_writer.h"
+#include "model/flags.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +8,9 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeTables = {
-    "[EdgeControls.left]", "[EdgeControls.right]", "[EdgeControls.bottom]",
-    "[EdgeControls.horizon]"};
+constexpr EdgeArray<std::string_view> kEdgeTables = {"[EdgeControls.left]", "[EdgeControls.right]",
+                                                     "[EdgeControls.bottom]",
+                                                     "[EdgeControls.horizon]"};
 
 // Comments stand in one column, as in the README's example.
 constexpr std::size_t kCommentColumn = 29;
@@ -82,7 +83,7 @@ class Writer {
 void WriteMain(Writer& out, const LogicDescription& logic) {
   out.Number("LogicNumber", logic.LogicNumber);
   out.Text("LogicTitle", logic.LogicTitle.view());
-  out.Line(std::string("UseRoomNoForPic = ") + (logic.UseRoomNoForPic != 0 ? "true" : "false"),
+  out.Line(std::string("UseRoomNoForPic = ") + (IsOn(logic.UseRoomNoForPic) ? "true" : "false"),
            "true: draw the picture whose number is the room's own");
   out.Number("PicNumber", logic.PicNumber);
   out.Number("HorizonY", logic.HorizonY);
@@ -104,7 +105,7 @@ void WriteEntryLook(Writer& out, const EntryLookControls& entryLook) {
 }
 
 void WriteFirstRoom(Writer& out, const LogicDescription& logic, const FirstRoomControls& setup) {
-  if (logic.FirstRoom == 0 && setup == FirstRoomControls{}) {
+  if (!IsOn(logic.FirstRoom) && setup == FirstRoomControls{}) {
     return;
   }
   out.Blank();
@@ -124,7 +125,7 @@ void WriteEdges(Writer& out, const EdgeControls& edges) {
   for (const Edge edge : kEdges) {
     const bool hasGoto = edges.GotoRoom[edge] != kNone;
     const bool hasMessage = !edges.EdgeMessage[edge].empty();
-    const bool emptyCode = edges.IncludeEmptyCode[edge] != 0;
+    const bool emptyCode = IsOn(edges.IncludeEmptyCode[edge]);
     if (!hasGoto && !hasMessage && !emptyCode) {
       continue;
     }

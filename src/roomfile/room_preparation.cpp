@@ -1,4 +1,5 @@
 #include "roomfile/room_preparation.h"
+#include "model/flags.h"
 
 #include <array>
 
@@ -9,23 +10,30 @@ namespace quillet::roomfile {
 
 namespace {
 
-constexpr std::array<std::string_view, kEdgeCount> kEdgeMessageKeys = {
+constexpr EdgeArray<std::string_view> kEdgeMessageKeys = {
     "EdgeControls.left.EdgeMessage", "EdgeControls.right.EdgeMessage",
     "EdgeControls.bottom.EdgeMessage", "EdgeControls.horizon.EdgeMessage"};
-constexpr std::array<std::string_view, kEdgeCount> kIncludeEmptyCodeKeys = {
+constexpr EdgeArray<std::string_view> kIncludeEmptyCodeKeys = {
     "EdgeControls.left.IncludeEmptyCode", "EdgeControls.right.IncludeEmptyCode",
     "EdgeControls.bottom.IncludeEmptyCode", "EdgeControls.horizon.IncludeEmptyCode"};
 
+// Reports a problem as "file:line: key: rule", with the line the key stands on in the file.
 class Reporter {
  public:
-  Reporter(const std::string& fileName, std::vector<std::string>& errors)
-      : fileName_(fileName), errors_(errors) {}
+  Reporter(const RoomFile& file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
   void operator()(std::string_view key, std::string_view rule) {
-    errors_.push_back(fileName_ + ": " + std::string(key) + ": " + std::string(rule));
+    std::string where = file_.FileName;
+    if (const auto line = file_.KeyLines.find(std::string(key)); line != file_.KeyLines.end()) {
+      where.append(":").append(std::to_string(line->second));
+    }
+    errors_.push_back(where + ": " + std::string(key) + ": " + std::string(rule));
+  }
+  bool WrittenAsBasicString(std::string_view key) const {
+    return file_.BasicStringKeys.count(std::string(key)) != 0;
   }
 
  private:
-  const std::string& fileName_;
+  const RoomFile& file_;
   std::vector<std::string>& errors_;
 };
 
@@ -42,6 +50,15 @@ void PrepareMessage(DescriptionText& message, std::string_view key, std::int32_t
       }
     } else if (policy == kQuoteSecondAction) {
       RemoveUnescapedQuotes(text);
+    } else if (report.WrittenAsBasicString(key)) {
+      // TOML itself reads \" in a "..." string as a plain quote: the backslash the user typed
+      // never reaches the message.
+      report(key,
+             "holds double quotes without a backslash, and UnescapedQuoteResponse says to ask. In "
+             "a \"...\" string TOML reads \\\" as a plain quote, so the backslash is gone: write "
+             "the message between single quotes, '...', where \\\" stays as it is typed, or set "
+             "UnescapedQuoteResponse in [Options] to 0 (escape them) or 1 (remove them)");
+      return;
     } else {
       report(key,
              "holds double quotes without a backslash, and UnescapedQuoteResponse says to ask; "
@@ -81,7 +98,7 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
                  const DefineNameTable& names, PreparedRoom& prepared,
                  std::vector<std::string>& errors) {
   const std::size_t errorsBefore = errors.size();
-  Reporter report(file.FileName, errors);
+  Reporter report(file, errors);
   prepared.FileName = file.FileName;
   prepared.Room = file.Room;
   prepared.Options = options;
@@ -95,7 +112,7 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
 
   RoomDescription& room = prepared.Room;
   for (const Edge edge : kEdges) {
-    if (room.Edges.IncludeEmptyCode[edge] != 0 &&
+    if (IsOn(room.Edges.IncludeEmptyCode[edge]) &&
         (room.Edges.GotoRoom[edge] != kNone || !room.Edges.EdgeMessage[edge].empty())) {
       report(kIncludeEmptyCodeKeys[edge],
              "can be set only for an edge with neither a goto room nor a message");
@@ -116,6 +133,7 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
     PrepareMessage(room.Edges.EdgeMessage[edge], kEdgeMessageKeys[edge], messagePolicy, report);
   }
   PrepareTitle(room.Logic.LogicTitle, prepared.Options.EscapedQuoteReponse, report);
+  SortProblemsByLine(errors, errorsBefore, file.FileName);
   return errors.size() == errorsBefore;
 }
 

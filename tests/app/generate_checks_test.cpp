@@ -134,7 +134,7 @@ TEST_F(GenerateChecksTest, EmptyNumberFieldsReadAsZeroAndEmptyGotoRoomsAsNone) {
   EXPECT_EQ(ui_.Messages().size(), 1u);
   EXPECT_EQ(state_.Room.Logic.LogicNumber, 0);
   EXPECT_EQ(state_.Room.Logic.HorizonY, 0);
-  EXPECT_EQ(state_.Room.Edges.GotoRoom, (std::array<std::int32_t, 4>{kNone, kNone, 0, 255}));
+  EXPECT_EQ(state_.Room.Edges.GotoRoom, (EdgeArray<std::int32_t>{kNone, kNone, 0, 255}));
 }
 
 TEST_F(GenerateChecksTest, EachEdgeOutOfRangeHasItsOwnMessageAndFocus) {
@@ -169,7 +169,7 @@ TEST_F(GenerateChecksTest, OnlyTheFirstFailingEdgeIsReported) {
   EXPECT_EQ(ui_.Messages().size(), 2u);
   ExpectRefused(kGotoRoomRangeMessages[kLeftEdge], kIdLeftEdgeRoom);
   // All four were read before the check.
-  EXPECT_EQ(state_.Room.Edges.GotoRoom, (std::array<std::int32_t, 4>{300, kNone, 256, kNone}));
+  EXPECT_EQ(state_.Room.Edges.GotoRoom, (EdgeArray<std::int32_t>{300, kNone, 256, kNone}));
 }
 
 TEST_F(GenerateChecksTest, AnEscapedQuoteInTheTitleLosesItsBackslashUnderPolicyZero) {

@@ -56,7 +56,8 @@ class MainWindowDialogsTest : public MainWindowTest {
   // Opens the Advanced dialog and sets the edge's "In&clude empty code" box as asked, then OK.
   void SetIncludeEmptyCode(ScriptedDialog& window, Edge edge, bool include) {
     ui_.OnDialog(kEdgeCodeAdvancedDialog, [edge, include](ScriptedDialog& dialog) {
-      const int box = kIdIncludeEmptyCodeLeft + edge;
+      const int box = EdgeArray<int>{kIdIncludeEmptyCodeLeft, kIdIncludeEmptyCodeRight,
+                                     kIdIncludeEmptyCodeBottom, kIdIncludeEmptyCodeHorizon}[edge];
       if (dialog.Checked(box) != include) {
         EXPECT_TRUE(dialog.Click(box));
       }
@@ -95,7 +96,7 @@ TEST_F(MainWindowDialogsTest, AdvancedSeesTheGotoRoomsAsTheyStandAndCancelChange
 
   window.Click(kIdAdvanced);
 
-  EXPECT_EQ(state_.Room.Edges.GotoRoom, (std::array<std::int32_t, 4>{4, kNone, kNone, 300}));
+  EXPECT_EQ(state_.Room.Edges.GotoRoom, (EdgeArray<std::int32_t>{4, kNone, kNone, 300}));
   EXPECT_EQ(state_.Room.Edges.IncludeEmptyCode[kRightEdge], 0);
   EXPECT_TRUE(window.IsEnabled(kIdRightEdgeRoom));
   EXPECT_EQ(window.Text(kIdLeftEdgeRoom), "4");

@@ -167,6 +167,26 @@ TEST_F(MainWindowTest, SavedSettingsComeBackWithoutANotice) {
   EXPECT_EQ(registry_.OpenKeyCount(), 0);
 }
 
+// A saved value outside its range is lost like one that could not be read: the same notice, and
+// the exit saves the value in force instead of the stored one.
+TEST_F(MainWindowTest, AnOutOfRangeSavedValueGivesTheNoticeAndExitSavesTheValueInForce) {
+  registry_.AddKey("Software");
+  registry_.AddKey("Software/HollowfenSoftware");
+  registry_.AddKey("Software/HollowfenSoftware/QUILLET");
+  registry_.AddKey(kSettingsKey);
+  registry_.SetValue(kSettingsKey, "HeaderCommentStyle", static_cast<std::uint32_t>(-5));
+  registry_.SetValue(kSettingsKey, "LookWordGroup", std::uint32_t{33});
+  ui_.ExpectMessage(kSettingsNoticeText);
+  ScriptedDialog& window = Open();
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(state_.Options.HeaderCommentStyle, kHeaderBoundedBySlashes);
+  EXPECT_EQ(state_.Room.EntryLook.LookWordGroup, 33);
+
+  window.PressEscape();
+
+  EXPECT_EQ(registry_.NumberValue(kSettingsKey, "HeaderCommentStyle"), 0u);
+}
+
 TEST_F(MainWindowTest, EscExitsSavingEveryValueAndEndsWithTwo) {
   ScriptedDialog& window = OpenFirstRun();
   ui_.AnswerFolderBrowser(folder_ / "game");

@@ -265,7 +265,7 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
   }
   // The checks of what was read follow, as in quillet-gen, so that one box tells everything.
   ui_.ExpectMessage(expected + "\n" + path +
-                    ": EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
+                    ":6: EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
                     "neither a goto room nor a message");
   OpenRoom(window, path);
   EXPECT_EQ(LastMessage().Caption, "Error");
@@ -274,7 +274,7 @@ TEST_F(RoomFilesTest, ABadRoomFileIsListedAndTheWindowKeepsWhatItHad) {
 
   // What only the room's checks find is listed the same way, and so is a file that cannot be read.
   ui_.ExpectMessage("The room could not be opened:\n\n" + path +
-                    ": EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
+                    ":4: EdgeControls.left.IncludeEmptyCode: can be set only for an edge with "
                     "neither a goto room nor a message");
   OpenRoom(window, RoomFile("bad.toml",
                             "LogicNumber = 1\n[EdgeControls.left]\nGotoRoom = 4\n"

@@ -14,7 +14,7 @@ checks::GameFacts BuildCheckGame(const TempFolder& folder, const std::string& na
     RoomDescription room = roomfile::FreshWindowRoom();
     room.Logic.LogicNumber = number;
     for (std::size_t edge = 0; edge < exits.size() && edge < kEdgeCount; ++edge) {
-      room.Edges.GotoRoom[edge] = exits[edge];
+      room.Edges.GotoRoom[kEdges[edge]] = exits[edge];
     }
     const CompiledLogic compiled = BuildCompiledLogic(room, GeneratorOptions());
     image.Add(AgiKind::kLogic, number, compiled.Bytes);

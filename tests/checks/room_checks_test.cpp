@@ -46,7 +46,7 @@ RoomToCheck ReadRoom(const std::string& text, const std::string& name = "room.to
   std::vector<std::string> errors;
   EXPECT_TRUE(roomfile::ParseRoomFile(text, name, file, errors))
       << ::testing::PrintToString(errors);
-  return {name, file.Room, file.Lines, nullptr, file.DefineNames};
+  return {name, file.Room, file.KeyLines, nullptr, file.DefineNames};
 }
 
 std::vector<std::string> Texts(const std::vector<Finding>& findings) {

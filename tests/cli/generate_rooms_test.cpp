@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "file_size_limit.h"
+#include "model/quoted_input.h"
 #include "platform/files.h"
 #include "sourcegen/logic_source.h"
 #include "temp_folder.h"
@@ -185,6 +186,51 @@ TEST_F(GenerateRoomsTest, ProblemsWithTheOutputsAreFoundBeforeWriting) {
   EXPECT_NE(Generate(request).errors.find("absent.toml: cannot be read"), std::string::npos);
 }
 
+// Something in the way of the src folder is found with the other checks, in words that say what
+// it is, and nothing is written.
+TEST_F(GenerateRoomsTest, ASrcThatIsNoFolderIsToldForWhatItIs) {
+  struct Case {
+    std::string Name;
+    std::string Reason;
+  };
+  std::vector<Case> cases = {{"file", "is not a folder"}};
+#ifndef _WIN32
+  // Links need privileges on Windows; there a link loop is a POSIX file system's case anyway.
+  cases.push_back({"loop", "Too many levels of symbolic links"});
+  cases.push_back({"dangling", "No such file or directory"});
+#endif
+  for (const Case& kind : cases) {
+    SCOPED_TRACE(kind.Name);
+    const std::string game = folder_ / kind.Name;
+    std::filesystem::create_directory(game);
+    const std::string src = game + testing::SystemPath("/src");
+    if (kind.Name == "file") {
+      WriteFileBytes(src, "not a folder");
+    } else {
+      std::filesystem::create_symlink(kind.Name == "loop" ? src : game + "/nowhere", src);
+    }
+    GenerateRequest request;
+    request.RoomFiles = {forestPath_};
+    request.GameFolder = game;
+    const RunResult run = Generate(request);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(WithoutChecks(run.errors), "quillet-gen: " + src + ": " + kind.Reason + "\n");
+    EXPECT_FALSE(platform::PathExists(game + testing::SystemPath("/logic.005")));
+  }
+}
+
+// A key or option of any length is quoted cut, so that a message stays a line or two.
+TEST_F(GenerateRoomsTest, LongKeysAreQuotedCut) {
+  const std::string key = std::string(900000, 'k');
+  GenerateRequest request;
+  request.RoomFiles = {Room("long.toml", "LogicNumber = 1\n" + key + " = 1\n")};
+  request.CheckOnly = true;
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.errors, "quillet-gen: " + folder_ / "long.toml:2: " +
+                            std::string(kMaxQuotedInputChars, 'k') + "...: unknown key\n");
+}
+
 TEST_F(GenerateRoomsTest, ARoomThatCannotBeReadSaysWhy) {
 #ifdef _WIN32
   const std::string device = "NUL";
@@ -227,7 +273,7 @@ TEST_F(GenerateRoomsTest, EveryProblemOfEveryRoomAndOutputIsToldInOneRun) {
   EXPECT_THAT(run.errors,
               AllOf(HasSubstr("bad.toml:1: LogicNumber: The logic number must be between"),
                     HasSubstr("bad.toml:2: HorizenY: unknown key; did you mean HorizonY?"),
-                    HasSubstr("bad.toml: EntryLookControls.EntryMessage:"),
+                    HasSubstr("bad.toml:4: EntryLookControls.EntryMessage:"),
                     HasSubstr("no-number.toml: LogicNumber: is missing"),
                     HasSubstr("logic.005: already exists (use --force to replace it)")));
   EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old");
@@ -347,7 +393,9 @@ class FailingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
+// Standard output is written before the files are committed, so a failure there leaves every
+// file as it was, and the message says so.
+TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnErrorAndWritesNoFile) {
   GenerateRequest request;
   request.RoomFiles = {forestPath_};
   request.SourceToStdout = true;
@@ -357,6 +405,21 @@ TEST_F(GenerateRoomsTest, AFailedWriteToStandardOutputIsAnError) {
   EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, errors),
             kExitBadInput);
   EXPECT_THAT(errors.str(), HasSubstr("quillet-gen: standard output: cannot be written"));
+
+  const std::string compiled = folder_ / "logic.005";
+  const std::string source = folder_ / "logic5.txt";
+  testing::WriteFileBytes(compiled, "old compiled");
+  testing::WriteFileBytes(source, "old source");
+  request.CompiledOut = compiled;
+  request.SourceOut = source;
+  request.Force = true;
+  std::ostringstream withFiles;
+  EXPECT_EQ(GenerateRooms(request, GeneratorOptions(), DefineNameTable(), out, withFiles),
+            kExitBadInput);
+  EXPECT_THAT(withFiles.str(), HasSubstr("standard output: cannot be written: the write failed; "
+                                         "nothing was written"));
+  EXPECT_EQ(testing::ReadFileBytes(compiled), "old compiled");
+  EXPECT_EQ(testing::ReadFileBytes(source), "old source");
 }
 
 TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {

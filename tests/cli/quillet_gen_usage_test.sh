@@ -51,6 +51,22 @@ expect_text "mistyped option" "--forse: unknown option; did you mean --force?" "
 status=$?
 [ "$status" -eq 2 ] || { echo "FAIL: /dev/full: status $status"; failures=$((failures + 1)); }
 expect_text "/dev/full" "standard output: cannot be written: No space left on device" "$scratch/err"
+# With files to write as well, standard output takes the text first: when it cannot, no file is
+# replaced, and a pipe whose reader is gone is an error like any other, not the end of the run.
+printf 'old\n' >"$scratch/kept.005"
+"$gen" --no-saved-settings --stdout --compiled-out "$scratch/kept.005" --force "$fixture" \
+  >/dev/full 2>"$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || { echo "FAIL: /dev/full with a file: status $status"; failures=$((failures + 1)); }
+expect_text "/dev/full with a file" "No space left on device; nothing was written" "$scratch/err"
+# perl (part of every Debian system) hands over a pipe whose read end is already closed.
+perl -e 'pipe(R, W) or die; close R; open(STDOUT, ">&W") or die; close W; exec @ARGV or die' -- \
+  "$gen" --no-saved-settings --stdout --compiled-out "$scratch/kept.005" --force "$fixture" \
+  2>"$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || { echo "FAIL: closed pipe: status $status"; failures=$((failures + 1)); }
+expect_text "closed pipe" "standard output: cannot be written: Broken pipe; nothing was written" "$scratch/err"
+[ "$(cat "$scratch/kept.005")" = old ] || { echo "FAIL: a failed standard output replaced a file"; failures=$((failures + 1)); }
 "$gen" --no-saved-settings --stdout "$fixture" >&- 2>"$scratch/err"
 status=$?
 [ "$status" -eq 2 ] || { echo "FAIL: closed stdout: status $status"; failures=$((failures + 1)); }
@@ -80,6 +96,20 @@ printf 'not settings [[[\n' >"$settings/QUILLET.conf"
 XDG_CONFIG_HOME="$scratch/config" expect_status 0 "damaged settings" "$gen" --check "$fixture"
 expect_text "damaged settings" "QUILLET.conf: damaged); using the default options" "$scratch/err"
 rm "$settings/QUILLET.conf"
+# A pipe where the settings file belongs, or a huge file, is refused without waiting or reading it
+# whole (the run is bounded only so that a hang fails here instead of stalling the suite).
+mkfifo "$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "settings pipe" timeout 60 "$gen" --check "$fixture"
+expect_text "settings pipe" "QUILLET.conf: is not a regular file); using the default options" "$scratch/err"
+rm "$settings/QUILLET.conf"
+truncate -s 1G "$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "huge settings" timeout 60 "$gen" --check "$fixture"
+expect_text "huge settings" "QUILLET.conf: is larger than" "$scratch/err"
+rm "$settings/QUILLET.conf"
+# Nothing but the settings file itself is looked at in the settings folder.
+mkfifo "$scratch/config/QuilletStoreProbe.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" timeout 60 "$gen" --check "$fixture"
+[ ! -s "$scratch/err" ] || { echo "FAIL: a first run warns:"; cat "$scratch/err"; failures=$((failures + 1)); }
 XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" "$gen" --check "$fixture"
 [ ! -s "$scratch/err" ] || { echo "FAIL: a first run warns:"; cat "$scratch/err"; failures=$((failures + 1)); }
 

@@ -7,6 +7,7 @@
 
 #include "memory_registry.h"
 #include "model/define_name_list.h"
+#include "model/quoted_input.h"
 #include "options/define_name_list_file.h"
 #include "same_names.h"
 #include "temp_folder.h"
@@ -57,6 +58,21 @@ TEST_F(SavedSettingsUse, SettingsThatCannotBeReadAreToldWithWhy) {
   WriteFileBytes(settingsFile_, "[Version2.0\ngarbage");
   EXPECT_THAT(Load(), ElementsAre("the saved settings cannot be read (" + settingsFile_ +
                                   ": damaged); using the default options and define names"));
+}
+
+TEST_F(SavedSettingsUse, OutOfRangeValuesAreToldWithTheValueUsedInstead) {
+  Save("");
+  registry_.SetValue(kSettingsKey, "HeaderCommentStyle", static_cast<std::uint32_t>(-5));
+  registry_.SetValue(kSettingsKey, "UseDefineNames", std::uint32_t{7});
+  registry_.SetValue(kSettingsKey, "TabsOrSpaces", std::string(5000, '9'));
+  const std::string cut = std::string(kMaxQuotedInputChars, '9') + "...";
+  EXPECT_THAT(
+      Load(),
+      ElementsAre("the saved value UseDefineNames=7 is no number from 0 to 1; using 1",
+                  "the saved value HeaderCommentStyle=-5 is no number from 0 to 6; using 0",
+                  "the saved value TabsOrSpaces=" + cut + " is no number from 0 to 1; using 0"));
+  EXPECT_EQ(options_.IndenterCount, 4) << "the good values still count";
+  EXPECT_EQ(options_.HeaderCommentStyle, 0);
 }
 
 TEST_F(SavedSettingsUse, AListFileThatCannotBeUsedIsToldAndTheDefaultNamesStand) {

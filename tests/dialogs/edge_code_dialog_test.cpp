@@ -114,7 +114,7 @@ TEST_F(EdgeCodeDialogTest, TickingEmptiesAndDisablesTheFieldAndUntickingEnablesI
               dialog.PressEnter();
             }),
             kDialogOk);
-  EXPECT_EQ(record_.IncludeEmptyCode, (std::array<std::int32_t, kEdgeCount>{1, 0, 0, 0}));
+  EXPECT_EQ(record_.IncludeEmptyCode, (EdgeArray<std::int32_t>{1, 0, 0, 0}));
   EXPECT_EQ(record_.EdgeMessage[kLeftEdge], "");
 }
 
@@ -197,7 +197,7 @@ TEST_F(EdgeCodeDialogTest, OkAfterAnInterruptedOkStoresEveryEdge) {
               dialog.PressEnter();
             }),
             kDialogOk);
-  EXPECT_EQ(record_.IncludeEmptyCode, (std::array<std::int32_t, kEdgeCount>{0, 0, 1, 0}));
+  EXPECT_EQ(record_.IncludeEmptyCode, (EdgeArray<std::int32_t>{0, 0, 1, 0}));
   EXPECT_EQ(record_.EdgeMessage[kLeftEdge], "West.");
   EXPECT_EQ(record_.EdgeMessage[kHorizonEdge], "Say north");
 }

@@ -1,5 +1,6 @@
 // Any bytes as the saved settings file: the four loads of start-up must neither crash nor hand
-// the window a value past its limits, whatever a hand edit or a broken disk left there.
+// the window a value past its limits (an option outside its range, a word group that is none),
+// whatever a hand edit or a broken disk left there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
 #include "model/limits.h"
+#include "model/logic_description.h"
 #include "options/saved_settings.h"
 #include "platform/qt/settings_registry.h"
 
@@ -50,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const quillet::OptionField& field : quillet::kOptionFields) {
     const std::int32_t value = options.*field.Field;
-    if (field.Kind == quillet::OptionKind::Flag && value != 0 && value != 1) {
+    if (value < field.MinValue || value > field.MaxValue) {
       std::abort();
     }
+  }
+  if (lookWordGroup < 0 || lookWordGroup > quillet::kMaxWordGroup) {
+    std::abort();
   }
   return 0;
 }

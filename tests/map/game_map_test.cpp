@@ -20,7 +20,7 @@ RoomDescription Room(int number, std::array<int, kEdgeCount> exits = {-1, -1, -1
   RoomDescription room = roomfile::FreshWindowRoom();
   room.Logic.LogicNumber = number;
   for (const Edge edge : kEdges) {
-    room.Edges.GotoRoom[edge] = exits[edge];
+    room.Edges.GotoRoom[edge] = exits[static_cast<std::size_t>(edge)];
   }
   return room;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "memory_registry.h"
 #include "model/define_name_list.h"
@@ -94,8 +95,11 @@ TEST(SavedSettingsLoad, SavedValuesComeBack) {
   GeneratorOptions expected;
   std::uint32_t next = 0;
   for (const OptionField& field : kOptionFields) {
-    // Flags alternate, the others count up from 3, so every field differs from its neighbour.
-    const std::uint32_t stored = field.Kind == OptionKind::Flag ? (next++ % 2) : 3 + next++;
+    // Flags alternate, the others count up from 3 within their range, so that most fields differ
+    // from their neighbours.
+    const std::int64_t span = std::int64_t{field.MaxValue} - field.MinValue + 1;
+    const auto stored = static_cast<std::uint32_t>(
+        field.Kind == OptionKind::Flag ? (next++ % 2) : field.MinValue + (3 + next++) % span);
     registry.SetValue(kValuesKey, std::string(field.Name), stored);
     expected.*field.Field = static_cast<std::int32_t>(stored);
   }
@@ -114,25 +118,68 @@ TEST(SavedSettingsLoad, SavedValuesComeBack) {
   EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 
-TEST(SavedSettingsLoad, FlagsLoadAsZeroOrOneAndOtherOptionsAsStored) {
+// Any non-zero flag is on, and a number outside its option's range keeps the field; both are
+// damaged values, told with what is used instead. A value that is no number at all is damaged
+// too, and an absent or unreadable one is not.
+TEST(SavedSettingsLoad, FlagsLoadAsZeroOrOneAndNumbersOnlyWithinTheirRange) {
   MemoryRegistry registry;
   registry.SetValue(kValuesKey, "GenerateHeader", 5u);
   registry.SetValue(kValuesKey, "WriteToFile", 0u);
   registry.SetValue(kValuesKey, "WriteToClipboard", 0xFFFFFFFFu);
   registry.SetValue(kValuesKey, "IndenterCount", 7u);
   registry.SetValue(kValuesKey, "HeaderCommentStyle", 9u);
+  registry.SetValue(kValuesKey, "OneLineCommentStyle", 2u);
   registry.SetValue(kValuesKey, "TabsOrSpaces", 0xFFFFFFFFu);
+  registry.SetValue(kValuesKey, "CurlyBraceStyle", std::string("same line"));
+  registry.SetValue(kValuesKey, "UnescapedQuoteResponse", 1u);
+  registry.FailRead = {"UnescapedQuoteResponse"};
   GeneratorOptions options;
+  DamagedSavedValues damaged;
 
-  LoadGeneratorOptions(registry, options);
+  LoadGeneratorOptions(registry, options, damaged);
 
   EXPECT_EQ(options.GenerateHeader, 1);
   EXPECT_EQ(options.WriteToFile, 0);
   EXPECT_EQ(options.WriteToClipboard, 1);
   EXPECT_EQ(options.IndenterCount, 7);
-  EXPECT_EQ(options.HeaderCommentStyle, 9);
-  EXPECT_EQ(options.TabsOrSpaces, -1);
+  EXPECT_EQ(options.HeaderCommentStyle, 0);
+  EXPECT_EQ(options.OneLineCommentStyle, 2);
+  EXPECT_EQ(options.TabsOrSpaces, 0);
+  EXPECT_EQ(options.CurlyBraceStyle, 0);
   EXPECT_EQ(options.GenerateSource, 1) << "an absent value keeps its field";
+  std::vector<std::string> told;
+  for (const DamagedSavedValue& value : damaged) {
+    told.push_back(value.Name + "=" + value.Stored + " (" + std::to_string(value.MinValue) + ".." +
+                   std::to_string(value.MaxValue) + ") -> " + std::to_string(value.Used));
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "GenerateHeader=5 (0..1) -> 1", "WriteToClipboard=-1 (0..1) -> 1",
+                      "CurlyBraceStyle=same line (0..1) -> 0", "HeaderCommentStyle=9 (0..6) -> 0",
+                      "TabsOrSpaces=-1 (0..1) -> 0"}));
+}
+
+TEST(SavedSettingsLoad, ALookWordGroupOutsideTheWordGroupsFallsBackTo20) {
+  for (const std::uint32_t stored : {65536u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(stored);
+    MemoryRegistry registry;
+    registry.SetValue(kValuesKey, "LookWordGroup", stored);
+    std::int32_t lookWordGroup = 0;
+    DamagedSavedValues damaged;
+
+    LoadLookWordGroup(registry, lookWordGroup, damaged);
+
+    EXPECT_EQ(lookWordGroup, 20);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].Name, "LookWordGroup");
+    EXPECT_EQ(damaged[0].Used, 20);
+  }
+  MemoryRegistry registry;
+  registry.SetValue(kValuesKey, "LookWordGroup", 65535u);
+  std::int32_t lookWordGroup = 0;
+  DamagedSavedValues damaged;
+  LoadLookWordGroup(registry, lookWordGroup, damaged);
+  EXPECT_EQ(lookWordGroup, 65535);
+  EXPECT_TRUE(damaged.empty());
 }
 
 TEST(SavedSettingsLoad, AnUnreadableValueLeavesItsTargetAsTheDefaultsSay) {

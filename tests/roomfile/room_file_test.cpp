@@ -24,7 +24,7 @@ TEST(RoomFile, ForestPathReadsAsTheWindowWouldHoldIt) {
   EXPECT_EQ(room.EntryLook.EntryMessage, "You are on a forest path.");
   EXPECT_EQ(room.EntryLook.LookMessage, "Tall trees line the path.");
   EXPECT_EQ(room.EntryLook.LookWordGroup, 20);
-  EXPECT_EQ(room.Edges.GotoRoom, (std::array<std::int32_t, 4>{4, 6, -1, -1}));
+  EXPECT_EQ(room.Edges.GotoRoom, (EdgeArray<std::int32_t>{4, 6, -1, -1}));
   ASSERT_EQ(room.EgoPositions.GetCount(), 1);
   EXPECT_EQ(room.EgoPositions.GetAt(0), (EgoPositionItem{4, 10, 120}));
   ASSERT_TRUE(room.EgoPositions.GetAnyOther().has_value());
@@ -150,15 +150,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown nested key", "[EdgeControls.left]\nGotoRom = 3",
                 "EdgeControls.left.GotoRom: unknown key; did you mean GotoRoom?"},
         BadFile{"unknown edge", "[EdgeControls.top]\nGotoRoom = 3",
-                "EdgeControls.top: unknown key"},
+                "room.toml:2: EdgeControls.top: is no edge; the four edges are [EdgeControls.left], "
+                "[EdgeControls.right], [EdgeControls.bottom] and [EdgeControls.horizon]"},
         BadFile{"mistyped edge", "[EdgeControls.rigth]\nGotoRoom = 3",
-                "EdgeControls.rigth: unknown key; did you mean right?"},
+                "EdgeControls.rigth: is no edge; did you mean right? The four edges are"},
+        BadFile{"an edge's key without its edge", "[EdgeControls]\nGotoRoom = 3",
+                "EdgeControls.GotoRoom: is no edge; the four edges are"},
+        BadFile{"entry message at the top", "EntryMessage = 'Hello.'",
+                "room.toml:2: EntryMessage: is not a key of the top of the file; it belongs in "
+                "[EntryLookControls]"},
+        BadFile{"start position among the edges", "[EdgeControls.left]\nStartX = 3",
+                "EdgeControls.left.StartX: is not a key of [EdgeControls.left]; it belongs in "
+                "[FirstRoomControls]"},
+        BadFile{"goto room at the top", "GotoRoom = 3",
+                "GotoRoom: is not a key of the top of the file; it belongs in an edge's table: "
+                "[EdgeControls.left], [EdgeControls.right], [EdgeControls.bottom] or "
+                "[EdgeControls.horizon]"},
+        BadFile{"option at the top", "IndenterCount = 3",
+                "IndenterCount: is not a key of the top of the file; it belongs in [Options]"},
+        BadFile{"room key in a table", "[EntryLookControls]\nHorizonY = 40",
+                "EntryLookControls.HorizonY: is not a key of [EntryLookControls]; it belongs in the "
+                "top of the file, before the first [table]"},
         BadFile{"wrong type", "LogicNumber = '5'", "LogicNumber: must be a whole number"},
         BadFile{"logic number", "LogicNumber = 300",
                 "room.toml:1: LogicNumber: The logic number must be between 0 and 255."},
         BadFile{"horizon 167", "HorizonY = 167",
                 "HorizonY: The horizon value must be between 0 and 166 (inclusive)."},
-        BadFile{"picture", "PicNumber = -1", "The picture number must be between 0 and 255."},
+        BadFile{"picture", "UseRoomNoForPic = false\nPicNumber = -1",
+                "The picture number must be between 0 and 255."},
         BadFile{"goto room", "[EdgeControls.bottom]\nGotoRoom = 256",
                 "EdgeControls.bottom.GotoRoom: The bottom edge goto room must be between 0 and "
                 "255."},
@@ -219,6 +238,33 @@ TEST(RoomFile, ReportsEveryProblemNotOnlyTheFirst) {
   std::vector<std::string> errors;
   Parse("LogicNumber = 300\nHorizonY = 200\nColour = 1\n", errors);
   EXPECT_EQ(errors.size(), 3u);
+}
+
+// The problems come in the order of the lines they are on, whichever table or check finds them.
+TEST(RoomFile, ProblemsComeInLineOrder) {
+  std::vector<std::string> errors;
+  Parse("Colour = 1\nLogicNumber = 300\n[EdgeControls.top]\nGotoRoom = 1\n[Options]\n"
+        "GenerateHeadr = 1\n[EntryLookControls]\nLookWordGroup = -1\n",
+        errors);
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_EQ(errors[0].rfind("room.toml:1: Colour:", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1].rfind("room.toml:2: LogicNumber:", 0), 0u) << errors[1];
+  EXPECT_EQ(errors[2].rfind("room.toml:3: EdgeControls.top:", 0), 0u) << errors[2];
+  EXPECT_EQ(errors[3].rfind("room.toml:6: Options.GenerateHeadr:", 0), 0u) << errors[3];
+  EXPECT_EQ(errors[4].rfind("room.toml:8: EntryLookControls.LookWordGroup:", 0), 0u) << errors[4];
+}
+
+// With room_no as the picture, PicNumber is not read, as the window does not read its field then.
+TEST(RoomFile, PicNumberIsNotReadWhileThePictureIsRoomNo) {
+  for (const std::string pic : {"-1", "300", "'seven'"}) {
+    std::vector<std::string> errors;
+    const RoomFile file =
+        Parse("LogicNumber = 5\nUseRoomNoForPic = true\nPicNumber = " + pic + "\n", errors);
+    EXPECT_TRUE(errors.empty()) << pic << ": " << errors.front();
+    EXPECT_EQ(file.Room.Logic.PicNumber, 0) << pic;
+  }
+  std::vector<std::string> errors;
+  EXPECT_EQ(Parse("LogicNumber = 5\nPicNumber = 9\n", errors).Room.Logic.PicNumber, 9);
 }
 
 }  // namespace

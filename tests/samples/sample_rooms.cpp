@@ -27,7 +27,8 @@ RoomDescription StressRoom() {
   room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 200, 150});
   for (const Edge edge : kEdges) {
     room.Edges.GotoRoom[edge] = 10 + static_cast<int>(edge);
-    room.Edges.EdgeMessage[edge] = std::string(255, static_cast<char>('a' + edge));
+    room.Edges.EdgeMessage[edge] =
+        std::string(255, static_cast<char>('a' + static_cast<int>(edge)));
   }
   room.EntryLook.EntryMessage = std::string(255, 'E');
   room.EntryLook.LookMessage = std::string(249, 'L') + "\\\"x\\\"";

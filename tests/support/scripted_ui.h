@@ -63,12 +63,12 @@ struct FileChoosing {
 // message boxes, focus moves, outcomes, and every dialog, which stays inspectable after it has
 // closed.
 //
-//   ui.OnDialog(102, [](ScriptedDialog& dialog) {
-//     dialog.Type(1026, "300");
-//     dialog.Type(1027, "5");
-//     dialog.Click(1028);
+//   ui.OnDialog(kEgoPositionDialog, [](ScriptedDialog& dialog) {
+//     dialog.Type(kIdEgoPosX, "300");
+//     dialog.Type(kIdEgoPosY, "5");
+//     dialog.Click(kIdIgnorePreviousRoom);
 //     dialog.PressEnter();  // "The x position must be between 0 and 255." keeps it open
-//     EXPECT_EQ(dialog.Focused(), 1026);
+//     EXPECT_EQ(dialog.Focused(), kIdEgoPosX);
 //     dialog.PressEscape();
 //   });
 //   ui.ExpectMessage("The x position must be between 0 and 255.");

@@ -2,12 +2,14 @@
 # A picture of the main window as the X server shows it, with a forest path room typed in the way
 # a user types it: after the first run's "Settings" notice, logic 5 drawing picture 7, horizon 40,
 # the title "Forest path", the left and right edges leading to rooms 4 and 6, and ego entering
-# from room 4 at (10, 120). The picture is the window's own pixels, read back from the server.
+# from room 4 at (10, 120). The picture is the window's own pixels, read back from the server;
+# then Save Room As shows that the window holds exactly the room that was typed.
 #
-# screenshot_test.sh QUILLET_BINARY OUTPUT_PNG
+# screenshot_test.sh QUILLET_BINARY OUTPUT_PNG TYPED_ROOM_FILE
 set -u
 quillet=$1
 output=$2
+typed_room=$3
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 for tool in xwd xwdtopnm pnmtopng ppmhist; do
@@ -52,6 +54,20 @@ xwd -silent -id "$main" >"$picture.xwd" || x_session_fail "xwd could not read th
 xwdtopnm "$picture.xwd" >"$picture.ppm" 2>/dev/null || x_session_fail "xwdtopnm could not read the picture"
 pnmtopng "$picture.ppm" >"$output.part" 2>/dev/null || x_session_fail "pnmtopng could not write the picture"
 mv "$output.part" "$output"
+
+# What the window holds is what was typed: Save Room As writes the room as the fields hold it,
+# and the file must be the room described above, byte for byte.
+room="$x_session_dir/typed.toml"
+press "$main" ctrl+shift+s
+chooser=$(wait_for_window "Save Room As") || exit 1
+type_text "$chooser" "$room"
+press "$chooser" Return
+deadline=$((SECONDS + x_session_wait_seconds))
+until [ -s "$room" ] && ! window_shown "Save Room As"; do
+  [ $SECONDS -lt $deadline ] || x_session_fail "Save Room As wrote no room file"
+  sleep 0.05
+done
+cmp -s "$room" "$typed_room" || { diff "$typed_room" "$room" >&2; x_session_fail "the window holds another room than was typed"; }
 
 press "$main" Escape
 wait_for_exit

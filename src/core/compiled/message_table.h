@@ -20,7 +20,7 @@ inline constexpr std::array<RoomMessage, kMaxMessages> kRoomMessagesInOrder = {
     RoomMessage::BottomEdge, RoomMessage::HorizonEdge, RoomMessage::Look};
 
 // The message each edge's block prints, indexed like the description's edges.
-inline constexpr std::array<RoomMessage, kEdgeCount> kEdgeMessages = {
+inline constexpr EdgeArray<RoomMessage> kEdgeMessages = {
     RoomMessage::LeftEdge, RoomMessage::RightEdge, RoomMessage::BottomEdge,
     RoomMessage::HorizonEdge};
 

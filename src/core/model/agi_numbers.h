@@ -33,8 +33,8 @@ inline constexpr std::int32_t kDirStopped = 0;  // stopped
 inline constexpr std::int32_t kAgiDefaultHorizon = 36;
 
 // The value ego_edge_code takes at each edge, indexed like the description's edges.
-inline constexpr std::array<std::int32_t, kEdgeCount> kEdgeCodes = [] {
-  std::array<std::int32_t, kEdgeCount> codes{};
+inline constexpr EdgeArray<std::int32_t> kEdgeCodes = [] {
+  EdgeArray<std::int32_t> codes{};
   codes[kLeftEdge] = 4;     // left_edge
   codes[kRightEdge] = 2;    // right_edge
   codes[kBottomEdge] = 3;   // bottom_edge

@@ -73,7 +73,8 @@ enum class OptionKind { Flag, Number };
 
 // One option as it is saved and loaded: its value name, its field, and whether it is a flag
 // (any non-zero value loads as 1) or a number (loaded as stored). MinValue/MaxValue are the values
-// the options sheet offers; stored values outside them are kept as they are.
+// the options sheet offers; a stored value outside them counts as damaged (a number outside them
+// is not loaded at all).
 struct OptionField {
   std::string_view Name;
   std::int32_t GeneratorOptions::*Field;

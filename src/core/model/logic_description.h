@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/bounded_string.h"
@@ -11,11 +12,32 @@ namespace quillet {
 
 using DescriptionText = BoundedString<kMaxTextChars>;
 
-// The four screen edges, always in this order in every per-edge array.
-enum Edge : int { kLeftEdge = 0, kRightEdge = 1, kBottomEdge = 2, kHorizonEdge = 3 };
-inline constexpr int kEdgeCount = 4;
+// The four screen edges, in the order the window, the files and the generators list them.
+enum class Edge : std::uint8_t { kLeftEdge, kRightEdge, kBottomEdge, kHorizonEdge };
+using enum Edge;
+inline constexpr std::size_t kEdgeCount = 4;
 inline constexpr std::array<Edge, kEdgeCount> kEdges = {kLeftEdge, kRightEdge, kBottomEdge,
                                                         kHorizonEdge};
+
+// One value for each screen edge, looked up by the edge itself: no number stands in for an edge,
+// and nothing but an edge picks a value. Initialised like an array, in the order of kEdges.
+template <class T>
+struct EdgeArray {
+  std::array<T, kEdgeCount> Values;
+
+  using value_type = T;
+  using iterator = typename std::array<T, kEdgeCount>::iterator;
+  using const_iterator = typename std::array<T, kEdgeCount>::const_iterator;
+
+  constexpr T& operator[](Edge edge) { return Values[static_cast<std::size_t>(edge)]; }
+  constexpr const T& operator[](Edge edge) const { return Values[static_cast<std::size_t>(edge)]; }
+  constexpr iterator begin() { return Values.begin(); }
+  constexpr iterator end() { return Values.end(); }
+  constexpr const_iterator begin() const { return Values.begin(); }
+  constexpr const_iterator end() const { return Values.end(); }
+
+  friend bool operator==(const EdgeArray&, const EdgeArray&) = default;
+};
 
 // Ranges the main window and the room detail dialogs check before a value is used.
 inline constexpr std::int32_t kMaxRoomNumber = 255;
@@ -41,9 +63,9 @@ struct LogicDescription {
 // What happens at each screen edge. An edge's IncludeEmptyCode is 1 only while it has neither a
 // goto room nor a message (the edge dialog keeps it so).
 struct EdgeControls {
-  std::array<std::int32_t, kEdgeCount> GotoRoom = {kNone, kNone, kNone, kNone};
-  std::array<std::int32_t, kEdgeCount> IncludeEmptyCode = {0, 0, 0, 0};
-  std::array<DescriptionText, kEdgeCount> EdgeMessage;
+  EdgeArray<std::int32_t> GotoRoom = {kNone, kNone, kNone, kNone};
+  EdgeArray<std::int32_t> IncludeEmptyCode = {0, 0, 0, 0};
+  EdgeArray<DescriptionText> EdgeMessage;
 
   void CopyFrom(const EdgeControls& other) { *this = other; }
   friend bool operator==(const EdgeControls&, const EdgeControls&) = default;

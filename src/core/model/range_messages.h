@@ -15,7 +15,7 @@ inline constexpr std::string_view kPicNumberRangeMessage =
     "The picture number must be between 0 and 255.";
 inline constexpr std::string_view kHorizonRangeMessage =
     "The horizon value must be between 0 and 166 (inclusive).";
-inline constexpr std::array<std::string_view, kEdgeCount> kGotoRoomRangeMessages = {
+inline constexpr EdgeArray<std::string_view> kGotoRoomRangeMessages = {
     "The left edge goto room must be between 0 and 255.",
     "The right edge goto room must be between 0 and 255.",
     "The bottom edge goto room must be between 0 and 255.",

@@ -17,25 +17,24 @@ struct EdgeInfo {
 };
 
 // By Edge.
-constexpr std::array<EdgeInfo, kEdgeCount> kEdgeInfo = {{
+constexpr EdgeArray<EdgeInfo> kEdgeInfo = {{{
     {"left", kConstLeftEdge},
     {"right", kConstRightEdge},
     {"bottom", kConstBottomEdge},
     {"horizon", kConstHorizonEdge},
-}};
+}}};
 
 }  // namespace
 
 void AppendEdgeCode(SourceText& out, Edge edge, int level, const EdgeControls& edges,
                     const CommentKinds& comments, const DefineNameTable& names) {
-  const auto index = static_cast<std::size_t>(edge);
-  const std::int32_t gotoRoom = edges.GotoRoom[index];
-  const std::string_view message = edges.EdgeMessage[index].view();
+  const std::int32_t gotoRoom = edges.GotoRoom[edge];
+  const std::string_view message = edges.EdgeMessage[edge].view();
   const bool hasRoom = gotoRoom != kNone;
-  if (!hasRoom && message.empty() && !IsOn(edges.IncludeEmptyCode[index])) {
+  if (!hasRoom && message.empty() && !IsOn(edges.IncludeEmptyCode[edge])) {
     return;
   }
-  const EdgeInfo& info = kEdgeInfo[index];
+  const EdgeInfo& info = kEdgeInfo[edge];
   const std::string word(info.Word);
   const int inner = level + 1;
 

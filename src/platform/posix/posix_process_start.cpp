@@ -31,6 +31,7 @@ ProcessStart PrepareProcessForFiles() {
   ReopenIfClosed(STDIN_FILENO);
   ReopenIfClosed(STDERR_FILENO);
   ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
   return start;
 }
 

@@ -23,6 +23,7 @@
 
 #include "platform/files.h"
 #include "platform/qt/ini_text.h"
+#include "platform/qt/settings_location.h"
 
 namespace quillet::platform {
 
@@ -65,26 +66,8 @@ bool IsPlainName(std::string_view name) {
          name.find_first_of("/\\") == std::string_view::npos;
 }
 
-// QSettings puts an organisation-wide file straight into the folder that holds the organisations'
-// folders, so that file's name tells where the folder is, wherever setPath or the environment put
-// it.
-QString StoreFolder() {
-  const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
-                        QStringLiteral("QuilletStoreProbe"));
-  return QFileInfo(probe.fileName()).absolutePath();
-}
-
-QString OrganisationFolder(const QString& organisation) {
-  return StoreFolder() + u'/' + organisation;
-}
-
-// The file QSettings(NativeFormat, UserScope, organisation, application) uses. When it is a link
-// to a regular file, reading follows it and the atomic writer replaces the target, keeping the
-// link.
-QString ApplicationFile(const QString& organisation, const QString& application) {
-  return OrganisationFolder(organisation) + u'/' + application + QStringLiteral(".conf");
-}
-
+// When the application's file is a link to a regular file, reading follows it and the atomic
+// writer replaces the target, keeping the link.
 struct IniContents {
   QVariantMap Values;
   bool Damaged = false;  // parts of the text could not be parsed, or the file is too large
@@ -172,7 +155,8 @@ std::unique_ptr<OpenSettingsFile> OpenApplicationFile(const RegistryKey& key,
                                                       const QStringList& levels, Access access) {
   auto file = std::make_unique<OpenSettingsFile>();
   file->Key = key;
-  file->Path = ApplicationFile(levels[kOrganisationDepth - 1], levels[kApplicationDepth - 1]);
+  file->Path =
+      SettingsApplicationFile(levels[kOrganisationDepth - 1], levels[kApplicationDepth - 1]);
   file->Writable = access == Access::Write;
   const std::string path = PathBytes(file->Path);
 
@@ -198,11 +182,29 @@ std::unique_ptr<OpenSettingsFile> OpenApplicationFile(const RegistryKey& key,
   return file;
 }
 
+// A lock file holds a process id, a program and a host name.
+constexpr std::uintmax_t kMaxLockFileBytes = 4096;
+
+// QLockFile reads a lock file that is already there, to tell a stale one, with no bound and
+// waiting on a pipe; so only a regular file of a lock's size is left to it (or none at all).
+bool IsLockFileSafeToRead(const QString& path) {
+  const std::string name = PathBytes(path);
+  if (!PathExists(name)) {
+    return true;
+  }
+  std::error_code error;
+  return FileExists(name) && std::filesystem::file_size(name, error) <= kMaxLockFileBytes && !error;
+}
+
 // Writes the file's values with the pending ones over them, replacing the file whole or not at
 // all. The file is read again under the lock QSettings itself takes, so that values another
 // program saved since the file was opened survive.
 bool CommitFile(const OpenSettingsFile& file) {
-  QLockFile lock(file.Path + QStringLiteral(".lock"));
+  const QString lockPath = file.Path + QStringLiteral(".lock");
+  if (!IsLockFileSafeToRead(lockPath)) {
+    return false;
+  }
+  QLockFile lock(lockPath);
   if (!lock.tryLock(kLockWaitMs)) {
     return false;
   }
@@ -290,10 +292,10 @@ std::optional<RegistryKey> QtSettingsRegistry::OpenKey(const RegistryKey& parent
   bool found = false;
   switch (levels.size()) {
     case kStoreDepth:
-      found = name == kStoreLevel && FolderExists(PathBytes(StoreFolder()));
+      found = name == kStoreLevel && FolderExists(PathBytes(SettingsStoreFolder()));
       break;
     case kOrganisationDepth:
-      found = FolderExists(PathBytes(OrganisationFolder(levels[kOrganisationDepth - 1])));
+      found = FolderExists(PathBytes(SettingsOrganisationFolder(levels[kOrganisationDepth - 1])));
       break;
     case kApplicationDepth:
       if (!file_) {
@@ -318,10 +320,10 @@ std::optional<RegistryKey> QtSettingsRegistry::CreateKey(const RegistryKey& pare
   bool created = false;
   switch (levels.size()) {
     case kStoreDepth:
-      created = name == kStoreLevel && QDir().mkpath(StoreFolder());
+      created = name == kStoreLevel && QDir().mkpath(SettingsStoreFolder());
       break;
     case kOrganisationDepth:
-      created = QDir().mkpath(OrganisationFolder(levels[kOrganisationDepth - 1]));
+      created = QDir().mkpath(SettingsOrganisationFolder(levels[kOrganisationDepth - 1]));
       break;
     case kApplicationDepth:
       if (!file_) {

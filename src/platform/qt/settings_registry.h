@@ -15,7 +15,7 @@ struct OpenSettingsFile;
 inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 // The per-user settings store in the files QSettings keeps on Linux (its native format there is
-// INI), wherever QSettings::setPath or $XDG_CONFIG_HOME puts them. The key levels map onto them:
+// INI), in the folder SettingsStoreFolder names. The key levels map onto them:
 //
 //   "Software"           the folder that holds every organisation's settings
 //   "HollowfenSoftware"  the organisation's folder in it

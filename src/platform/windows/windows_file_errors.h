@@ -59,6 +59,10 @@ struct PathInfo {
 };
 PathInfo InspectPath(const std::wstring& path);
 
+// The final path of what path names: links resolved, spelled as the system spells it, with the
+// prefix that lifts the length limit. Empty when it cannot be told (GetLastError says why).
+std::wstring FinalPathOf(const std::wstring& path);
+
 // The path of the folder that holds path ("." for a bare name); '/' counts as a separator too.
 std::wstring FolderOf(const std::wstring& path);
 // The folder and a name in it, with one separator between.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/system_file_calls.h"
 #include "platform/windows/windows_api.h"
 #include "platform/windows/windows_file_errors.h"
 #include "platform/windows/windows_text.h"
@@ -104,6 +105,28 @@ PathInfo InspectPath(const std::wstring& path) {
   return info;
 }
 
+std::wstring FinalPathOf(const std::wstring& path) {
+  FileHandle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.IsOpen()) {
+    return {};
+  }
+  std::wstring final(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetFinalPathNameByHandleW(
+        file.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+    if (length == 0) {
+      return {};
+    }
+    if (length < final.size()) {
+      final.resize(length);
+      return final;
+    }
+    final.resize(length + 1);
+  }
+}
+
 std::wstring FolderOf(const std::wstring& path) {
   const std::size_t separator = path.find_last_of(L"\\/");
   if (separator == std::wstring::npos) {
@@ -175,10 +198,7 @@ std::string CurrentDirectory() {
   return win32::Windows1252FromWide(folder).value_or(std::string());
 }
 
-namespace {
-
-// Opens a regular file for reading, or says why it is refused.
-FileResult OpenRegularFile(const std::string& path, FileHandle& file) {
+FileResult OpenFileForReading(const std::string& path, ReadingFile& file, std::uint64_t& size) {
   const std::wstring widePath = WideFromWindows1252(path);
   const PathInfo info = InspectPath(widePath);
   if (!info.Reachable) {
@@ -190,93 +210,31 @@ FileResult OpenRegularFile(const std::string& path, FileHandle& file) {
   if (!info.IsDiskFile) {
     return FileResult::Refusal(path, "is not a regular file");
   }
-  file = FileHandle(::CreateFileW(widePath.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.IsOpen()) {
+  const HANDLE handle = ::CreateFileW(widePath.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
     return FileFailure(path, ::GetLastError());
   }
+  file.Reset(reinterpret_cast<SystemHandle>(handle));
+  LARGE_INTEGER length{};
+  if (!::GetFileSizeEx(handle, &length)) {
+    return FileFailure(path, ::GetLastError());
+  }
+  size = static_cast<std::uint64_t>(length.QuadPart);
   return FileResult::Success();
 }
 
-// Reads into bytes[filled..] until it is full or the file ends; false on a read error.
-bool ReadInto(HANDLE file, std::string& bytes, std::size_t& filled) {
+FileResult ReadFromFile(const ReadingFile& file, const std::string& path, char* into,
+                        std::size_t room, std::size_t& got) {
   constexpr std::size_t kMaxChunk = std::size_t{1} << 30;  // ReadFile counts in a DWORD
-  while (filled < bytes.size()) {
-    const auto chunk = static_cast<DWORD>(std::min(bytes.size() - filled, kMaxChunk));
-    DWORD got = 0;
-    if (!::ReadFile(file, bytes.data() + filled, chunk, &got, nullptr)) {
-      return false;
-    }
-    if (got == 0) {
-      return true;
-    }
-    filled += got;
-  }
-  return true;
-}
-
-}  // namespace
-
-FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  FileHandle file;
-  if (FileResult opened = OpenRegularFile(path, file); !opened) {
-    return opened;
-  }
-  const auto tooLarge = [&] {
-    return FileResult::Refusal(path, "is larger than " + ByteSizeText(maxBytes) +
-                                         ", the most that is read of such a file");
-  };
-  LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.get(), &size)) {
+  DWORD read = 0;
+  if (!::ReadFile(reinterpret_cast<HANDLE>(file.Handle()), into,
+                  static_cast<DWORD>(std::min(room, kMaxChunk)), &read, nullptr)) {
     return FileFailure(path, ::GetLastError());
   }
-  if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
-    return tooLarge();
-  }
-  // The file may grow while it is read: read one byte past the limit to notice.
-  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(size.QuadPart)) + 1, '\0');
-  std::size_t filled = 0;
-  while (true) {
-    const std::size_t before = filled;
-    if (!ReadInto(file.get(), bytes, filled)) {
-      return FileFailure(path, ::GetLastError());
-    }
-    if (filled < bytes.size() || filled == before) {
-      break;  // the end of the file
-    }
-    if (bytes.size() > maxBytes) {
-      return tooLarge();
-    }
-    bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
-  }
-  if (filled > maxBytes) {
-    return tooLarge();
-  }
-  bytes.resize(filled);
+  got = read;
   return FileResult::Success();
-}
-
-FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-  FileHandle file;
-  if (FileResult opened = OpenRegularFile(path, file); !opened) {
-    return opened;
-  }
-  LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.get(), &size)) {
-    return FileFailure(path, ::GetLastError());
-  }
-  bytes.assign(std::min(maxBytes, static_cast<std::size_t>(size.QuadPart)), '\0');
-  std::size_t filled = 0;
-  if (!ReadInto(file.get(), bytes, filled)) {
-    return FileFailure(path, ::GetLastError());
-  }
-  bytes.resize(filled);
-  return FileResult::Success();
-}
-
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
-  return ReadRegularFile(path, bytes.max_size() - 1, bytes);
 }
 
 }  // namespace quillet::platform

@@ -18,6 +18,7 @@
 #include <cctype>
 
 #include "modal_answerer.h"
+#include "platform/qt/settings_location.h"
 #include "resources/dialog_templates.h"
 #include "resources/icon_file.h"
 
@@ -159,8 +160,7 @@ bool ShownMessageBoxes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QtProgramTest::SettingsRedirect::SettingsRedirect(const std::string& folder) {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     QFile::decodeName(folder.c_str()));
+  platform::UseSettingsStoreFolder(QFile::decodeName(folder.c_str()));
 }
 
 QtProgramTest::QtProgramTest() {

@@ -94,8 +94,9 @@ RoomDescription FullRoom() {
   }
   room.EgoPositions.SetAnyOther(EgoPositionItem{-1, 200, 150});
   for (const Edge edge : kEdges) {
-    room.Edges.GotoRoom[edge] = 10 + edge;
-    room.Edges.EdgeMessage[edge] = std::string(255, static_cast<char>('a' + edge));
+    room.Edges.GotoRoom[edge] = 10 + static_cast<int>(edge);
+    room.Edges.EdgeMessage[edge] =
+        std::string(255, static_cast<char>('a' + static_cast<int>(edge)));
   }
   room.EntryLook.EntryMessage = std::string(255, 'E');
   room.EntryLook.LookMessage = std::string(255, 'L');
@@ -117,12 +118,12 @@ TEST(DeepNesting, FullRoomRunsEveryPartOnItsCue) {
 
   for (const Edge edge : kEdges) {
     WalkState state;
-    state.Vars[2] = static_cast<std::uint8_t>(std::array{4, 2, 3, 1}[edge]);
-    const auto message = static_cast<std::uint8_t>(2 + edge);
-    const auto goTo = static_cast<std::uint8_t>(10 + edge);
+    state.Vars[2] = static_cast<std::uint8_t>(EdgeArray<int>{4, 2, 3, 1}[edge]);
+    const auto message = static_cast<std::uint8_t>(2 + static_cast<int>(edge));
+    const auto goTo = static_cast<std::uint8_t>(10 + static_cast<int>(edge));
     EXPECT_EQ(WalkLogic(logic.Bytes, state),
               (std::vector<ExecutedCommand>{{0x65, {message}}, {0x12, {goTo}}}))
-        << "edge " << edge;
+        << "edge " << static_cast<int>(edge);
   }
 
   WalkState typedLook;

@@ -37,7 +37,7 @@ TEST(MessageNumbering, EachRunNumbersAfresh) {
   room.EntryLook.LookMessage = "look";
   const CompiledLogic every = BuildCompiledLogic(room, GeneratorOptions{});
   for (const Edge edge : kEdges) {
-    EXPECT_EQ(every.Messages.Of(kEdgeMessages[edge]), edge + 1);
+    EXPECT_EQ(every.Messages.Of(kEdgeMessages[edge]), static_cast<int>(edge) + 1);
   }
   EXPECT_EQ(every.Messages.Of(RoomMessage::Look), 5);
 

@@ -8,22 +8,17 @@
 namespace quillet {
 namespace {
 
-TEST(GeneratorOptions, DefaultsAreThoseOfAFreshInstall) {
+// What the defaults produce is pinned by the golden files, which are generated with them; here
+// each must be a value its option offers, or a fresh install would start with a setting the
+// options sheet cannot show and a load would count as damaged.
+TEST(GeneratorOptions, EveryDefaultIsAValueItsOptionOffers) {
   const GeneratorOptions options;
-  EXPECT_EQ(options.IndenterCount, 2);
-  EXPECT_EQ(options.UnescapedQuoteResponse, 2);
-  EXPECT_EQ(options.EscapedQuoteReponse, 2);
-  EXPECT_EQ(options.WriteToClipboard, 0);
-  EXPECT_EQ(options.AllowEmptyCodeBlocks, 0);
-  for (const auto field :
-       {&GeneratorOptions::HeaderCommentStyle, &GeneratorOptions::OneLineCommentStyle,
-        &GeneratorOptions::TabsOrSpaces, &GeneratorOptions::CurlyBraceStyle}) {
-    EXPECT_EQ(options.*field, 0);
-  }
   for (const OptionField& field : kOptionFields) {
-    if (field.Kind == OptionKind::Flag && field.Name != "WriteToClipboard" &&
-        field.Name != "AllowEmptyCodeBlocks") {
-      EXPECT_EQ(options.*field.Field, 1) << field.Name;
+    EXPECT_GE(options.*field.Field, field.MinValue) << field.Name;
+    EXPECT_LE(options.*field.Field, field.MaxValue) << field.Name;
+    if (field.Kind == OptionKind::Flag) {
+      EXPECT_EQ(field.MinValue, 0) << field.Name;
+      EXPECT_EQ(field.MaxValue, 1) << field.Name;
     }
   }
 }

@@ -172,16 +172,17 @@ TEST_F(QtDialogTest, ALabelsMnemonicMovesTheFocusToTheNextControl) {
 
 TEST(QtLabelTest, ALabelWithNoControlAfterItShowsItsTextWithoutMnemonics) {
   using enum platform::ControlKind;
+  static constexpr int kLastLabel = 5;
   static constexpr platform::ControlTemplate kControls[] = {
-      {5, Label, "Fish && &Chips", 7, 7, 80, 8},
+      {kLastLabel, Label, "Fish && &Chips", 7, 7, 80, 8},
   };
   static constexpr platform::DialogTemplate kLabels{
       950, "Labels", "MS Sans Serif", 8, 100, 30, platform::kModalFrame, kControls};
   NotificationLog log;
   const platform::qt::IconSource icons;
   TemplateDialog dialog(kLabels, log, nullptr, icons);
-  EXPECT_EQ(ControlOf<QLabel>(dialog, 5)->text(), "Fish & Chips");
-  EXPECT_EQ(dialog.Window().Text(5, 255), "Fish && &Chips");
+  EXPECT_EQ(ControlOf<QLabel>(dialog, kLastLabel)->text(), "Fish & Chips");
+  EXPECT_EQ(dialog.Window().Text(kLastLabel, 255), "Fish && &Chips");
 }
 
 // Texts laid out for the Windows dialog font are often a little wider in Liberation Sans: a
@@ -189,12 +190,17 @@ TEST(QtLabelTest, ALabelWithNoControlAfterItShowsItsTextWithoutMnemonics) {
 // sunken label keeps its frame.
 TEST(QtLabelTest, OneLineTextsGrowToTheirTextWithinTheDialog) {
   using enum platform::ControlKind;
+  static constexpr int kGrown = 10;
+  static constexpr int kRightAligned = 11;
+  static constexpr int kTall = 12;
+  static constexpr int kSunkenLabel = 13;
+  static constexpr int kTick = 14;
   static constexpr platform::ControlTemplate kControls[] = {
-      {10, Label, "When ego touches horizon edge, print:", 7, 7, 100, 8},
-      {11, Label, "Goto room", 150, 20, 20, 8, platform::kRight},
-      {12, Label, "Using the options below, you can customize the comments", 7, 30, 60, 16},
-      {13, Label, "a value longer than its box", 7, 50, 30, 12, platform::kSunken},
-      {14, CheckBox, "Include empty code for the right edge", 150, 64, 40, 10},
+      {kGrown, Label, "When ego touches horizon edge, print:", 7, 7, 100, 8},
+      {kRightAligned, Label, "Goto room", 150, 20, 20, 8, platform::kRight},
+      {kTall, Label, "Using the options below, you can customize the comments", 7, 30, 60, 16},
+      {kSunkenLabel, Label, "a value longer than its box", 7, 50, 30, 12, platform::kSunken},
+      {kTick, CheckBox, "Include empty code for the right edge", 150, 64, 40, 10},
   };
   static constexpr platform::DialogTemplate kTexts{951, "Texts", "MS Sans Serif",       8,
                                                    200, 80,      platform::kModalFrame, kControls};
@@ -204,25 +210,25 @@ TEST(QtLabelTest, OneLineTextsGrowToTheirTextWithinTheDialog) {
   const DialogUnits units = DialogUnits::Of(dialog.font());
   const QFontMetrics metrics(dialog.font());
 
-  const QLabel* grown = ControlOf<QLabel>(dialog, 10);
+  const QLabel* grown = ControlOf<QLabel>(dialog, kGrown);
   EXPECT_EQ(grown->geometry().topLeft(), units.ToPixels(7, 7, 100, 8).topLeft());
   EXPECT_GE(grown->width(), metrics.horizontalAdvance(grown->text()));
 
-  const QLabel* right = ControlOf<QLabel>(dialog, 11);
+  const QLabel* right = ControlOf<QLabel>(dialog, kRightAligned);
   EXPECT_EQ(right->geometry().right(), units.ToPixels(150, 20, 20, 8).right());
   EXPECT_GE(right->width(), metrics.horizontalAdvance(right->text()));
 
-  const QLabel* tall = ControlOf<QLabel>(dialog, 12);
+  const QLabel* tall = ControlOf<QLabel>(dialog, kTall);
   EXPECT_EQ(tall->geometry().topLeft(), units.ToPixels(7, 30, 60, 16).topLeft());
   EXPECT_GE(tall->height(), units.ToPixelsY(16));
-  const QLabel* sunken = ControlOf<QLabel>(dialog, 13);
+  const QLabel* sunken = ControlOf<QLabel>(dialog, kSunkenLabel);
   EXPECT_EQ(sunken->geometry(), units.ToPixels(7, 50, 30, 12));
   EXPECT_EQ(sunken->frameShape(), QFrame::Panel);
   EXPECT_EQ(sunken->frameShadow(), QFrame::Sunken);
   EXPECT_EQ(sunken->lineWidth(), 1);
-  EXPECT_EQ(ControlOf<QLabel>(dialog, 10)->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(ControlOf<QLabel>(dialog, kGrown)->frameShape(), QFrame::NoFrame);
 
-  const QCheckBox* tick = ControlOf<QCheckBox>(dialog, 14);
+  const QCheckBox* tick = ControlOf<QCheckBox>(dialog, kTick);
   EXPECT_GT(tick->width(), units.ToPixelsX(40));
   EXPECT_EQ(tick->geometry().right(), dialog.Window().PixelSize().width() - 1);
 }

@@ -21,6 +21,7 @@
 #include "model/logic_description.h"
 #include "options/saved_settings.h"
 #include "platform/files.h"
+#include "platform/qt/settings_location.h"
 #include "platform/qt/settings_registry.h"
 #include "recording_platform.h"
 #include "same_names.h"
@@ -48,8 +49,10 @@ struct Settings {
     settings.Table.SetFlagName(2, "input_received");
     const GeneratorOptions defaults;
     for (const OptionField& field : kOptionFields) {
+      // Another value the option offers: a flag flipped, a number moved up (or to its least).
+      const std::int32_t fresh = defaults.*field.Field;
       settings.Options.*field.Field =
-          field.Kind == OptionKind::Flag ? 1 - defaults.*field.Field : defaults.*field.Field + 3;
+          fresh == field.MaxValue ? field.MinValue : std::min(field.MaxValue, fresh + 3);
     }
     settings.LookWordGroup = 61;
     settings.LastGamePath = "/home/j\xc3\xb6rg/my games, \"best\"; one ";
@@ -82,13 +85,14 @@ struct Settings {
 
 using Box = testing::BoxText;
 
-// Every test gets its own settings folder. QSettings works out its folders once per process, so
-// the folder is set through QSettings itself rather than through the environment.
+// Every test gets its own settings folder. Qt reads the environment once per process, so the
+// folder is chosen directly; QSettings gets the same folder, to tell where it would look.
 class QtSettingsRegistryTest : public ::testing::Test {
  protected:
   QtSettingsRegistryTest() { UseStoreFolder(folder_ / "config"); }
 
   static void UseStoreFolder(const std::string& path) {
+    platform::UseSettingsStoreFolder(QFile::decodeName(path.c_str()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QFile::decodeName(path.c_str()));
   }
@@ -99,30 +103,45 @@ class QtSettingsRegistryTest : public ::testing::Test {
     testing::WriteFileBytes(SettingsFile(), bytes);
   }
 
+  // One run of the program: a store of its own for the four loads of start-up. How many failed.
+  static int LoadInARun(Settings& settings) {
+    QtSettingsRegistry registry;
+    return settings.LoadAll(registry);
+  }
+
+  // One run's exit saves every value away from its default, and the next run's start-up loads
+  // them: what was saved, what came back, and what each showed.
+  struct RoundTrip {
+    Settings Saved;
+    std::vector<Box> SaveBoxes;
+    Settings Loaded;
+    int LoadFailures = 0;
+  };
+  RoundTrip SaveChangedAndReload() const {
+    RoundTrip trip{Settings::Changed(folder_ / "___deflist.dat"), {}, {}, 0};
+    RecordingMessageBoxes boxes;
+    {
+      QtSettingsRegistry registry;
+      trip.Saved.SaveAll(registry, boxes);
+    }
+    trip.SaveBoxes = boxes.ShownTexts();
+    trip.LoadFailures = LoadInARun(trip.Loaded);
+    return trip;
+  }
+
   testing::TempFolder folder_;
 };
 
 TEST_F(QtSettingsRegistryTest, AllTwentyOneValuesSurviveASaveAndAReload) {
   Settings first;
-  {
-    QtSettingsRegistry registry;
-    EXPECT_EQ(first.LoadAll(registry), 4) << "a first run finds no settings";
-  }
+  EXPECT_EQ(LoadInARun(first), 4) << "a first run finds no settings";
   first.ExpectDefaults();
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
-  EXPECT_TRUE(boxes.Shown().empty());
-
-  Settings loaded;
-  {
-    QtSettingsRegistry registry;
-    EXPECT_EQ(loaded.LoadAll(registry), 0);
-  }
+  const RoundTrip trip = SaveChangedAndReload();
+  EXPECT_TRUE(trip.SaveBoxes.empty());
+  EXPECT_EQ(trip.LoadFailures, 0);
+  const Settings& saved = trip.Saved;
+  const Settings& loaded = trip.Loaded;
   EXPECT_TRUE(testing::SameNames(loaded.Table, saved.Table));
   EXPECT_EQ(loaded.Options, saved.Options);
   EXPECT_EQ(loaded.LookWordGroup, 61);
@@ -139,30 +158,115 @@ TEST_F(QtSettingsRegistryTest, AllTwentyOneValuesSurviveASaveAndAReload) {
   EXPECT_EQ(settings.allKeys().size(), 21);
 }
 
+// The values level of the store, opened (or created) level by level as the loads and saves do;
+// whatever is still open is closed when it goes.
+class OpenValues {
+ public:
+  enum class Access { Read, Write };
+  explicit OpenValues(platform::Registry& registry, Access access = Access::Read)
+      : registry_(registry) {
+    RegistryKey key = RegistryKey::Root();
+    for (const std::string_view level : kSettingsKeyLevels) {
+      const std::optional<RegistryKey> child =
+          access == Access::Read ? registry_.OpenKey(key, level) : registry_.CreateKey(key, level);
+      if (!child) {
+        break;
+      }
+      key = *child;
+      open_.push_back(key);
+    }
+  }
+  ~OpenValues() { CloseAll(); }
+  OpenValues(const OpenValues&) = delete;
+  OpenValues& operator=(const OpenValues&) = delete;
+
+  bool IsOpen() const { return open_.size() == kSettingsKeyLevels.size(); }
+  const RegistryKey& Key() const { return open_.back(); }
+  std::optional<std::uint32_t> Number(std::string_view name) {
+    return registry_.ReadNumber(Key(), name);
+  }
+  // Innermost first; false when any close failed.
+  bool CloseAll() {
+    bool closed = true;
+    for (; !open_.empty(); open_.pop_back()) {
+      closed = registry_.CloseKey(open_.back()) && closed;
+    }
+    return closed;
+  }
+
+ private:
+  platform::Registry& registry_;
+  std::vector<RegistryKey> open_;
+};
+
 TEST_F(QtSettingsRegistryTest, NumbersAreReadFromTheirText) {
+  struct Case {
+    std::string_view Text;
+    std::optional<std::uint32_t> Number;
+  };
+  const Case cases[] = {
+      {"7", 7u},
+      {" 9 ", 9u},
+      {"4294967295", 0xFFFFFFFFu},
+      {"-1", 0xFFFFFFFFu},
+      {"-2147483648", 0x80000000u},
+      {"one", std::nullopt},
+      {"12x", std::nullopt},
+      {"4294967296", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999", std::nullopt},
+  };
+  std::string file = "[Version2.0]\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    file += "Value" + std::to_string(i) + "=" + std::string(cases[i].Text) + "\n";
+  }
+  WriteSettingsFile(file);
+  QtSettingsRegistry registry;
+  OpenValues values(registry);
+  ASSERT_TRUE(values.IsOpen());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(values.Number("Value" + std::to_string(i)), cases[i].Number) << cases[i].Text;
+  }
+}
+
+// A hand edit may leave values that read as numbers but are none the option offers: they are
+// told, and the save writes the value in force, never the stored one wrapped to 32 bits.
+TEST_F(QtSettingsRegistryTest, OutOfRangeValuesAreToldAndNeverWrittenBack) {
   WriteSettingsFile(
       "[Version2.0]\n"
-      "GenerateHeader=5\n"
-      "IndenterCount=7\n"
-      "HeaderCommentStyle= 9 \n"
-      "TabsOrSpaces=4294967295\n"
-      "CurlyBraceStyle=-1\n"
-      "OneLineCommentStyle=one\n"
-      "EscapedQuoteReponse=4294967296\n"
-      "LookWordGroup=12x\n");
-  Settings loaded;
-  QtSettingsRegistry registry;
+      "HeaderCommentStyle=-5\n"
+      "UseDefineNames=7\n"
+      "IndenterCount=99999999999\n"
+      "TabsOrSpaces=1\n"
+      "LookWordGroup=65536\n");
+  GeneratorOptions options;
+  std::int32_t lookWordGroup = 0;
+  DamagedSavedValues damaged;
+  {
+    QtSettingsRegistry registry;
+    LoadGeneratorOptions(registry, options, damaged);
+    LoadLookWordGroup(registry, lookWordGroup, damaged);
+  }
+  std::vector<std::string> told;
+  for (const DamagedSavedValue& value : damaged) {
+    told.push_back(value.Name + "=" + value.Stored + " -> " + std::to_string(value.Used));
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"UseDefineNames=7 -> 1", "HeaderCommentStyle=-5 -> 0",
+                                            "IndenterCount=99999999999 -> 2",
+                                            "LookWordGroup=65536 -> 20"}));
+  EXPECT_EQ(options.TabsOrSpaces, 1);
 
-  EXPECT_EQ(loaded.LoadAll(registry), 0);
-
-  EXPECT_EQ(loaded.Options.GenerateHeader, 1);
-  EXPECT_EQ(loaded.Options.IndenterCount, 7);
-  EXPECT_EQ(loaded.Options.HeaderCommentStyle, 9);
-  EXPECT_EQ(loaded.Options.TabsOrSpaces, -1);
-  EXPECT_EQ(loaded.Options.CurlyBraceStyle, -1);
-  EXPECT_EQ(loaded.Options.OneLineCommentStyle, 0) << "text that is no number is unreadable";
-  EXPECT_EQ(loaded.Options.EscapedQuoteReponse, 2) << "a number past 32 bits is unreadable";
-  EXPECT_EQ(loaded.LookWordGroup, kDefaultLookWordGroup);
+  RecordingMessageBoxes boxes;
+  {
+    QtSettingsRegistry registry;
+    SaveGeneratorOptions(registry, boxes, options);
+    SaveLookWordGroup(registry, boxes, lookWordGroup);
+  }
+  const std::string text = testing::ReadFileBytes(SettingsFile());
+  for (const std::string_view line : {"HeaderCommentStyle=0\n", "UseDefineNames=1\n",
+                                      "IndenterCount=2\n", "LookWordGroup=20\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
+  }
 }
 
 TEST_F(QtSettingsRegistryTest, TextsKeepTheirBytesUpToThePathLimit) {
@@ -200,41 +304,26 @@ TEST_F(QtSettingsRegistryTest, ADamagedSettingsFileLoadsAsDefaultsAndIsReplacedA
   WriteSettingsFile(garbage);
 
   Settings loaded;
-  {
-    QtSettingsRegistry registry;
-    loaded.LoadAll(registry);
-  }
+  LoadInARun(loaded);
   loaded.ExpectDefaults();
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
-  EXPECT_TRUE(boxes.Shown().empty());
-  Settings reloaded;
-  QtSettingsRegistry registry;
-  EXPECT_EQ(reloaded.LoadAll(registry), 0);
-  EXPECT_EQ(reloaded.Options, saved.Options);
+  const RoundTrip trip = SaveChangedAndReload();
+  EXPECT_TRUE(trip.SaveBoxes.empty());
+  EXPECT_EQ(trip.LoadFailures, 0);
+  EXPECT_EQ(trip.Loaded.Options, trip.Saved.Options);
 }
 
 TEST_F(QtSettingsRegistryTest, AFolderWhereTheFileBelongsLoadsAsDefaultsAndRefusesTheSave) {
   std::filesystem::create_directories(SettingsFile());
 
   Settings loaded;
-  {
-    QtSettingsRegistry registry;
-    EXPECT_EQ(loaded.LoadAll(registry), 4);
-  }
+  EXPECT_EQ(LoadInARun(loaded), 4);
   loaded.ExpectDefaults();
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  QtSettingsRegistry registry;
-  saved.SaveAll(registry, boxes);
+  const RoundTrip trip = SaveChangedAndReload();
   const Box cannotCreate = {"couldn't create registry key", "registry error"};
-  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
+  EXPECT_EQ(trip.SaveBoxes, std::vector<Box>(4, cannotCreate));
+  EXPECT_EQ(trip.LoadFailures, 4);
   EXPECT_TRUE(platform::FolderExists(SettingsFile()));
 }
 
@@ -243,18 +332,10 @@ TEST_F(QtSettingsRegistryTest, AnUnwritableLocationReportsEverySave) {
   testing::WriteFileBytes(folder_ / "plain", "not a folder");
   UseStoreFolder(folder_ / "plain/config");
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
+  const RoundTrip trip = SaveChangedAndReload();
   const Box cannotOpen = {"couldn't open registry key", "registry error"};
-  EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotOpen));
-
-  Settings loaded;
-  QtSettingsRegistry registry;
-  EXPECT_EQ(loaded.LoadAll(registry), 4);
+  EXPECT_EQ(trip.SaveBoxes, std::vector<Box>(4, cannotOpen));
+  EXPECT_EQ(trip.LoadFailures, 4);
 }
 
 TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUntouched) {
@@ -294,22 +375,14 @@ TEST_F(QtSettingsRegistryTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFileUnto
 TEST_F(QtSettingsRegistryTest, ASaveKeepsWhatAnotherProgramWroteMeanwhile) {
   WriteSettingsFile("[Version1.0]\nKept=1\n");
   QtSettingsRegistry registry;
-  RegistryKey key = RegistryKey::Root();
-  std::vector<RegistryKey> levels;
-  for (std::string_view name : kSettingsKeyLevels) {
-    const std::optional<RegistryKey> level = registry.CreateKey(key, name);
-    ASSERT_TRUE(level.has_value()) << name;
-    levels.push_back(*level);
-    key = *level;
-  }
-  ASSERT_TRUE(registry.WriteNumber(key, "LookWordGroup", 5));
+  OpenValues values(registry, OpenValues::Access::Write);
+  ASSERT_TRUE(values.IsOpen());
+  ASSERT_TRUE(registry.WriteNumber(values.Key(), "LookWordGroup", 5));
   {
     QSettings other(QFile::decodeName(SettingsFile().c_str()), QSettings::IniFormat);
     other.setValue(QStringLiteral("Version2.0/WrittenMeanwhile"), QStringLiteral("yes"));
   }
-  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-    EXPECT_TRUE(registry.CloseKey(*level));
-  }
+  EXPECT_TRUE(values.CloseAll());
 
   const std::string text = testing::ReadFileBytes(SettingsFile());
   EXPECT_NE(text.find("Kept=1"), std::string::npos) << text;
@@ -379,7 +452,18 @@ TEST_F(QtSettingsRegistryTest, OnlyARegularFileWithinTheLimitIsRead) {
   const Box cannotCreate = {"couldn't create registry key", "registry error"};
   EXPECT_EQ(boxes.ShownTexts(), std::vector<Box>(4, cannotCreate));
 
+  // The lock file is not read either when it is no lock: the save fails instead of waiting.
   std::filesystem::remove(SettingsFile());
+  ASSERT_EQ(::mkfifo((SettingsFile() + ".lock").c_str(), 0600), 0);
+  {
+    RecordingMessageBoxes lockBoxes;
+    QtSettingsRegistry registry;
+    SaveLookWordGroup(registry, lockBoxes, std::int32_t{66});
+    const Box closeFailed = {"Error closing QUILLET key", "TRACE"};
+    EXPECT_EQ(lockBoxes.ShownTexts(), std::vector<Box>{closeFailed});
+  }
+  std::filesystem::remove(SettingsFile() + ".lock");
+
   const std::string target = folder_ / "dotfiles-QUILLET.conf";
   testing::WriteFileBytes(target, values);
   std::filesystem::create_symlink(target, SettingsFile());
@@ -402,27 +486,16 @@ TEST_F(QtSettingsRegistryTest, LoadsAndSavesNeedNoTemporaryFolder) {
   const std::string kept = previous != nullptr ? previous : "";
   ::setenv("TMPDIR", (folder_ / "plain/tmp").c_str(), 1);
 
-  Settings saved = Settings::Changed(folder_ / "___deflist.dat");
-  RecordingMessageBoxes boxes;
-  {
-    QtSettingsRegistry registry;
-    saved.SaveAll(registry, boxes);
-  }
-  Settings loaded;
-  int failures = 0;
-  {
-    QtSettingsRegistry registry;
-    failures = loaded.LoadAll(registry);
-  }
+  const RoundTrip trip = SaveChangedAndReload();
   if (previous != nullptr) {
     ::setenv("TMPDIR", kept.c_str(), 1);
   } else {
     ::unsetenv("TMPDIR");
   }
-  EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(failures, 0);
-  EXPECT_EQ(loaded.Options, saved.Options);
-  EXPECT_EQ(loaded.LastGamePath, saved.LastGamePath);
+  EXPECT_TRUE(trip.SaveBoxes.empty());
+  EXPECT_EQ(trip.LoadFailures, 0);
+  EXPECT_EQ(trip.Loaded.Options, trip.Saved.Options);
+  EXPECT_EQ(trip.Loaded.LastGamePath, trip.Saved.LastGamePath);
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+// Writing a set of files all or nothing, the same on every system: resolve every destination,
+// write temporary files beside them, flush them together, rename them into place, flush the
+// folders; whatever fails on the way puts back what this run moved and removes what it made.
+#include <algorithm>
+#include <cerrno>
+#include <cwctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/system_file_calls.h"
+#include "platform/temporary_files.h"
+
+namespace quillet::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How often a fresh temporary name is tried when one is taken (by a file another run made).
+constexpr int kTemporaryNameAttempts = 16;
+
+// One file of the set on its way.
+struct Pending {
+  const FileToWrite* File = nullptr;
+  Destination Where;
+  TemporaryFile Temporary;  // its Path is empty once the name is gone
+  fs::path OldBytes;        // after a replacement: where the old bytes are kept for putting back
+  enum class State { Writing, Placed, Replaced, Done } Stage = State::Writing;
+};
+
+class FileSetWriter {
+ public:
+  FileSetWriter(std::span<const FileToWrite> files, FileSetSystem& system)
+      : files_(files), system_(system) {}
+  FileSetWriter(const FileSetWriter&) = delete;
+  FileSetWriter& operator=(const FileSetWriter&) = delete;
+
+  // Whatever did not reach its end is undone, the last file first.
+  ~FileSetWriter() {
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+      Undo(*it);
+    }
+  }
+
+  FileResult Run(std::vector<std::string>* writtenTo) {
+    if (FileResult resolved = ResolveAll(); !resolved) {
+      return resolved;
+    }
+    for (const fs::path& folder : folders_) {
+      system_.RemoveStaleTemporaries(folder);
+    }
+    for (Pending& file : pending_) {
+      if (FileResult written = WriteTemporary(file); !written) {
+        return written;
+      }
+    }
+    // One flush round trip per file, one after the other, is what makes many small files slow:
+    // every file's write-back is started first, so that the flushes that follow mostly find
+    // their data already on its way. Every file's bytes are on the disk before a name changes.
+    for (const Pending& file : pending_) {
+      system_.StartWriteBack(file.Temporary);
+    }
+    for (Pending& file : pending_) {
+      if (FileResult flushed = system_.FlushAndClose(file.Temporary, file.File->Path); !flushed) {
+        return flushed;
+      }
+    }
+    for (Pending& file : pending_) {
+      if (FileResult placed = PlaceIntoDestination(file); !placed) {
+        return placed;
+      }
+    }
+    for (const fs::path& folder : folders_) {
+      if (FileResult flushed = system_.FlushFolder(folder); !flushed) {
+        return flushed;
+      }
+    }
+    for (Pending& file : pending_) {
+      if (!file.OldBytes.empty()) {
+        system_.Remove(file.OldBytes);
+      }
+      file.Stage = Pending::State::Done;
+    }
+    if (writtenTo != nullptr) {
+      writtenTo->clear();
+      for (const Pending& file : pending_) {
+        writtenTo->push_back(ShownPath(file));
+      }
+    }
+    return FileResult::Success();
+  }
+
+ private:
+  FileResult ResolveAll() {
+    std::set<std::string> targets;
+    pending_.reserve(files_.size());
+    for (const FileToWrite& file : files_) {
+      Pending entry;
+      entry.File = &file;
+      if (FileResult resolved = system_.Resolve(file.Path, LinkFoldersOf(file), entry.Where);
+          !resolved) {
+        return resolved;
+      }
+      if (!targets.insert(entry.Where.SameFileKey).second) {
+        return FileResult::Refusal(file.Path, "is written twice in one go");
+      }
+      folders_.insert(entry.Where.Folder);
+      pending_.push_back(std::move(entry));
+    }
+    return FileResult::Success();
+  }
+
+  // The final paths of the folders a file's links may lead into, each resolved once a set; none
+  // when its links may lead anywhere.
+  const std::vector<fs::path>* LinkFoldersOf(const FileToWrite& file) {
+    if (file.LinkFolders.empty()) {
+      return nullptr;
+    }
+    const auto [entry, added] =
+        linkFolders_.try_emplace(std::pair(file.LinkFolders.data(), file.LinkFolders.size()));
+    if (added) {
+      for (const std::string& folder : file.LinkFolders) {
+        // A folder that cannot be resolved holds nothing a link could lead to.
+        if (std::optional<fs::path> final = system_.FinalFolderPath(folder)) {
+          entry->second.push_back(std::move(*final));
+        }
+      }
+    }
+    return &entry->second;
+  }
+
+  FileResult WriteTemporary(Pending& file) {
+    const std::string& shown = file.File->Path;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+      file.Temporary.Path = file.Where.Folder / NewTemporaryName();
+      FileResult created = system_.CreateTemporary(file.Where, file.Temporary, shown);
+      if (created) {
+        return system_.Write(file.Temporary, file.File->Bytes, shown);
+      }
+      file.Temporary.Path.clear();
+      if (created.Error() != EEXIST) {
+        // The folder's error (read-only, no space for a name) is the destination's.
+        return created;
+      }
+    }
+    return FileResult::SystemError(shown, EEXIST);
+  }
+
+  FileResult PlaceIntoDestination(Pending& file) {
+    const std::string& shown = file.File->Path;
+    if (file.Where.Existed) {
+      if (FileResult replaced =
+              system_.Replace(file.Temporary.Path, file.Where, file.OldBytes, shown);
+          !replaced) {
+        return replaced;
+      }
+      file.Stage = Pending::State::Replaced;
+    } else {
+      if (FileResult placed = system_.PlaceNew(file.Temporary.Path, file.Where, shown); !placed) {
+        return placed;
+      }
+      file.Stage = Pending::State::Placed;
+    }
+    // The temporary name is gone, or (after an exchange) it is the old bytes' name now.
+    file.Temporary.Path.clear();
+    return FileResult::Success();
+  }
+
+  // The destination still holds the file this run put there: another writer may have replaced it
+  // since, and what that writer put there is not this run's to take back.
+  bool StillOurs(const Pending& file) {
+    const std::optional<FileIdentity> now = system_.IdentityAt(file.Where.Target);
+    return now && *now == file.Temporary.Identity;
+  }
+
+  void Undo(Pending& file) {
+    system_.Close(file.Temporary);
+    switch (file.Stage) {
+      case Pending::State::Replaced:
+        if (!file.OldBytes.empty() && StillOurs(file) &&
+            system_.MoveReplacing(file.OldBytes, file.Where.Target)) {
+          file.OldBytes.clear();
+        }
+        break;
+      case Pending::State::Placed:
+        if (StillOurs(file)) {
+          system_.Remove(file.Where.Target);
+        }
+        break;
+      case Pending::State::Writing:
+      case Pending::State::Done:
+        break;
+    }
+    if (file.Stage != Pending::State::Done) {
+      for (const fs::path* left : {&file.Temporary.Path, &file.OldBytes}) {
+        if (!left->empty()) {
+          system_.Remove(*left);
+        }
+      }
+    }
+  }
+
+  // The file that got the bytes, as the caller's paths are written; the caller's own path where
+  // the system's cannot be told in them.
+  static std::string ShownPath(const Pending& file) {
+    std::optional<std::string> target = SystemPathText(file.Where.Target);
+    return target && !target->empty() ? *target : file.File->Path;
+  }
+
+  std::span<const FileToWrite> files_;
+  FileSetSystem& system_;
+  std::vector<Pending> pending_;
+  std::set<fs::path> folders_;
+  std::map<std::pair<const std::string*, std::size_t>, std::vector<fs::path>> linkFolders_;
+};
+
+}  // namespace
+
+bool PathLiesIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  auto inPath = path.begin();
+  for (auto inFolder = folder.begin(); inFolder != folder.end(); ++inFolder, ++inPath) {
+    if (inFolder->empty()) {
+      continue;  // the empty last element of a folder written with its final separator
+    }
+    if (inPath == path.end()) {
+      return false;
+    }
+#ifdef _WIN32
+    // Windows names differ only in more than letter case.
+    const std::wstring a = inPath->native();
+    const std::wstring b = inFolder->native();
+    const bool same =
+        a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+          return std::towupper(x) == std::towupper(y);
+        });
+#else
+    const bool same = *inPath == *inFolder;
+#endif
+    if (!same) {
+      return false;
+    }
+  }
+  return true;
+}
+
+FileResult WriteFileSet(std::span<const FileToWrite> files, FileSetSystem& system,
+                        std::vector<std::string>* writtenTo) {
+  FileSetWriter writer(files, system);
+  return writer.Run(writtenTo);
+}
+
+FileResult WriteFilesAtomically(std::span<const FileToWrite> files) {
+  return WriteFileSet(files, NativeFileSetSystem());
+}
+
+FileResult WriteFilesAtomically(std::span<const FileToWrite> files,
+                                std::vector<std::string>& writtenTo) {
+  return WriteFileSet(files, NativeFileSetSystem(), &writtenTo);
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const FileToWrite file{path, bytes};
+  return WriteFilesAtomically(std::span<const FileToWrite>(&file, 1));
+}
+
+}  // namespace quillet::platform
