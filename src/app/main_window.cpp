@@ -44,13 +44,15 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
       checks_(ui, state, roomFiles_),
-      readMe_(ui) {}
+      readMe_(ui),
+      gameCommands_(ui, clipboard, state) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
   ui_.AppendSystemMenuSeparator(window);
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   readMe_.AddMenuEntry(window);
+  gameCommands_.AddMenuEntries(window);
   checks_.AddMenuEntries(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
@@ -114,7 +116,10 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
     return;
   }
   ReportingFailures(window, [&] {
-    roomFiles_.OnSystemCommand(window, command) || checks_.OnSystemCommand(window, command);
+    if (!roomFiles_.OnSystemCommand(window, command) &&
+        !gameCommands_.OnSystemCommand(window, command)) {
+      checks_.OnSystemCommand(window, command);
+    }
   });
 }
 

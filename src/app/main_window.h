@@ -6,6 +6,7 @@
 
 #include "app/check_commands.h"
 #include "app/ego_positioning.h"
+#include "app/game_commands.h"
 #include "app/read_me_command.h"
 #include "app/room_file_commands.h"
 #include "generate/app_state.h"
@@ -38,7 +39,8 @@ class MainWindow : public platform::DialogBehaviour {
   void OnCommand(platform::Window& window, int control,
                  platform::Notification notification) override;
   // The system menu's "&About the Quillet" opens the About box; its room file entries (also
-  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room.
+  // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room; "Generate into Game" (Ctrl+G) runs
+  // Generate and adds the logic to the game.
   void OnSystemCommand(platform::Window& window, int command) override;
 
   // A room file to open once the start-up is done (the program's argument).
@@ -83,6 +85,7 @@ class MainWindow : public platform::DialogBehaviour {
   RoomFileCommands roomFiles_;
   CheckCommands checks_;
   ReadMeCommand readMe_;
+  GameCommands gameCommands_;
   std::optional<std::string> startRoom_;
 };
 

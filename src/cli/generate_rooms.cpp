@@ -9,6 +9,8 @@
 
 #include "checks/room_checks.h"
 #include "compiled/logic_resource.h"
+#include "game/add_to_game.h"
+#include "game/game.h"
 #include "generate/compiled_logic_output.h"
 #include "generate/source_output.h"
 #include "model/exceptions.h"
@@ -110,10 +112,19 @@ class Generator {
         return Report(problems);
       }
     }
+    if (request_.AddToGame) {
+      // The game is checked with the rooms: when it cannot take them, nothing is written.
+      game::Game game;
+      if (game::MaybeProblem problem = game.Open(*request_.GameFolder)) {
+        problems.push_back(problem->Describe() + "; nothing was written");
+        return Report(problems);
+      }
+    }
+    std::map<int, std::string> addedBy;
     for (roomfile::PreparedRoom& room : rooms_) {
       const GeneratorOptions& options = room.Options;
       const bool wantsCompiled =
-          request_.CompiledOut.has_value() ||
+          request_.CompiledOut.has_value() || request_.AddToGame ||
           (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
       const bool wantsSourceFile = request_.GameFolder.has_value() &&
                                    IsOn(options.GenerateSource) && IsOn(options.WriteToFile);
@@ -133,6 +144,15 @@ class Generator {
         if (request_.GameFolder && IsOn(options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
+        }
+        if (request_.AddToGame) {
+          const int number = room.Room.Logic.LogicNumber;
+          if (const auto [earlier, added] = addedBy.emplace(number, room.FileName); !added) {
+            problems.push_back(room.FileName + ": logic " + std::to_string(number) +
+                               " would also be added to the game for " + earlier->second);
+          } else {
+            logicsToAdd_.push_back({number, bytes});
+          }
         }
       }
       if (wantsSource) {
@@ -208,6 +228,29 @@ class Generator {
     return Report(problems);
   }
 
+  // Adds every room's compiled logic to the game, once the files are written.
+  bool AddToGame() {
+    game::AddReport report;
+    const auto waiting = [&](game::AddStep step) {
+      if (step == game::AddStep::kWaitingForLock) {
+        errors_ << "quillet-gen: waiting for another Quillet run writing " << *request_.GameFolder
+                << '\n';
+      }
+    };
+    if (game::MaybeProblem problem =
+            game::AddLogicsToGame(*request_.GameFolder, logicsToAdd_, report, waiting)) {
+      return Report({problem->Describe()});
+    }
+    for (const game::AddedLogic& added : report.added) {
+      out_ << added.Describe() << '\n';
+    }
+    if (request_.Verbose) {
+      out_ << "kept the directory as it was in " << report.backup << '\n'
+           << report.UnusedText() << '\n';
+    }
+    return true;
+  }
+
  private:
   bool WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
@@ -255,6 +298,7 @@ class Generator {
   std::ostream& errors_;
   std::vector<roomfile::PreparedRoom> rooms_;
   std::vector<PlannedOutput> outputs_;
+  std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;
   std::vector<std::map<std::string, std::int64_t>> lines_;           // beside rooms_
   std::vector<std::vector<roomfile::DefineNameOverride>> ownNames_;  // beside rooms_
@@ -282,7 +326,10 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     if (request.CheckOnly) {
       return kExitSuccess;
     }
-    return generator.Write() ? kExitSuccess : kExitBadInput;
+    if (!generator.Write()) {
+      return kExitBadInput;
+    }
+    return !request.AddToGame || generator.AddToGame() ? kExitSuccess : kExitBadInput;
   } catch (const CMallocFailedException& error) {
     errors << "quillet-gen: " << error.what() << '\n';
     return kExitBadInput;

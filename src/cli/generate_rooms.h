@@ -21,6 +21,7 @@ struct GenerateRequest {
   bool CheckOnly = false;                  // validate, write nothing
   bool Strict = false;                     // the checks' warnings are errors
   bool Verbose = false;                    // list every file written
+  bool AddToGame = false;                  // --add-to-game: into the AGI game in GameFolder
 };
 
 inline constexpr int kExitSuccess = 0;
@@ -37,8 +38,13 @@ inline constexpr int kExitBadInput = 2;
 // The files are then written all or nothing: when one cannot be written, every destination keeps
 // what it held. The source text for --stdout goes to out first, before any file is committed,
 // and a failed write there is an error that leaves every file as it was. With Verbose, each file
-// written is listed (on out, or on errors when out carries the source text). Returns the exit
-// status.
+// written is listed (on out, or on errors when out carries the source text).
+//
+// With AddToGame, the AGI game in the game folder is read and checked with the rooms, before
+// anything is written, and once the files are written every room's compiled logic is added to it
+// in one go (game/add_to_game.h); each logic added is told on out ("logic 5 added to VOL.0 (145
+// bytes)"), and with Verbose the copy of the old directory and the game's unused space too.
+// Returns the exit status.
 int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& options,
                   const DefineNameTable& names, std::ostream& out, std::ostream& errors);
 

@@ -1,7 +1,6 @@
 #include "game/game.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/file_ranges.h"
 
@@ -10,12 +9,15 @@ namespace quillet::game {
 namespace {
 
 std::string Hex(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
   std::string text;
   for (const char c : bytes) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X",
-                  static_cast<unsigned>(static_cast<std::uint8_t>(c)));
-    text += (text.empty() ? "" : " ") + std::string(digits);
+    const auto value = static_cast<std::uint8_t>(c);
+    if (!text.empty()) {
+      text.push_back(' ');
+    }
+    text.push_back(kDigits[value >> 4]);
+    text.push_back(kDigits[value & 0x0F]);
   }
   return text.empty() ? "nothing" : text;
 }

@@ -142,25 +142,38 @@ const std::string& GameDirectories::FileBytes(ResourceKind kind) const {
 
 std::string GameDirectories::FileBytesWith(ResourceKind kind, int number, int volume,
                                            std::uint32_t offset) const {
+  GameDirectories changed = *this;
+  changed.Set(kind, number, volume, offset);
+  return changed.FileBytes(kind);
+}
+
+void GameDirectories::Set(ResourceKind kind, int number, int volume, std::uint32_t offset) {
   const auto index = static_cast<std::size_t>(kind);
-  std::string bytes = fileBytes_[index];
-  const std::size_t start = version_ == GameVersion::kVersion3 ? starts_[index] : 0;
-  const std::size_t held = entries_[index].size();
+  const bool shared = version_ == GameVersion::kVersion3;
+  std::string& bytes = fileBytes_[index];
+  std::vector<DirectoryEntry>& entries = entries_[index];
+  const std::size_t start = shared ? starts_[index] : 0;
   const auto wanted = static_cast<std::size_t>(number) + 1;
-  if (wanted > held) {
-    const std::size_t grow = (wanted - held) * kEntryBytes;
-    bytes.insert(start + held * kEntryBytes, grow, static_cast<char>(kNoneByte));
-    if (version_ == GameVersion::kVersion3) {
+  if (wanted > entries.size()) {
+    const std::size_t grow = (wanted - entries.size()) * kEntryBytes;
+    bytes.insert(start + entries.size() * kEntryBytes, grow, static_cast<char>(kNoneByte));
+    entries.resize(wanted);
+    if (shared) {
       for (std::size_t later = index + 1; later < starts_.size(); ++later) {
-        const std::size_t moved = starts_[later] + grow;
-        bytes[later * 2] = static_cast<char>(moved & 0xFF);
-        bytes[later * 2 + 1] = static_cast<char>((moved >> 8) & 0xFF);
+        starts_[later] += grow;
+        bytes[later * 2] = static_cast<char>(starts_[later] & 0xFF);
+        bytes[later * 2 + 1] = static_cast<char>((starts_[later] >> 8) & 0xFF);
       }
     }
   }
-  bytes.replace(start + static_cast<std::size_t>(number) * kEntryBytes, kEntryBytes,
-                EncodeEntry(volume, offset));
-  return bytes;
+  const std::string entry = EncodeEntry(volume, offset);
+  bytes.replace(start + static_cast<std::size_t>(number) * kEntryBytes, kEntryBytes, entry);
+  entries[static_cast<std::size_t>(number)] = DecodeEntry(entry.data());
+  if (shared) {
+    for (std::string& other : fileBytes_) {
+      other = bytes;
+    }
+  }
 }
 
 }  // namespace quillet::game

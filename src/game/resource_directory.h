@@ -59,6 +59,9 @@ class GameDirectories {
   // other byte as it was, the directory grown with "none" entries to reach number when it is
   // shorter (in version 3 the directories after it move, and the header says where).
   std::string FileBytesWith(ResourceKind kind, int number, int volume, std::uint32_t offset) const;
+  // Makes that change here: entry number leads to volume and offset from now on, and FileBytes
+  // holds the changed file.
+  void Set(ResourceKind kind, int number, int volume, std::uint32_t offset);
 
  private:
   GameVersion version_ = GameVersion::kVersion2;

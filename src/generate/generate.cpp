@@ -20,11 +20,12 @@ namespace {
 constexpr std::string_view kGeneratorFailureCaption = "error";
 
 // Runs one generator; its memory and clipboard failures are told over the main window, which
-// stays open, and do not stop the other output.
+// stays open, and do not stop the other output. False when it failed.
 template <class RunGenerator>
-void RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGenerator run) {
+bool RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGenerator run) {
   try {
     run();
+    return true;
   } catch (const CMallocFailedException& failure) {
     ShowMainWindowMessage(ui, mainWindow, failure.what(), kGeneratorFailureCaption);
   } catch (const COpenClipboardFailedException& failure) {
@@ -33,42 +34,55 @@ void RunReportingFailures(platform::Ui& ui, platform::Window& mainWindow, RunGen
     ShowMainWindowMessage(ui, mainWindow, CMallocFailedException().what(),
                           kGeneratorFailureCaption);
   }
+  return false;
 }
 
 }  // namespace
 
-void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
-              platform::Window& mainWindow) {
+GenerateOutcome Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
+                         platform::Window& mainWindow) {
+  GenerateOutcome outcome;
   if (!ReadMainWindowIntoDescription(ui, mainWindow, state.Room, state.Options)) {
-    return;
+    return outcome;
   }
   const GeneratorOptions& options = state.Options;
   if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.GenerateSource)) {
-    return;
+    outcome.completed = true;
+    return outcome;
   }
   if (!IsOn(options.GenerateCompiledCode) && !IsOn(options.WriteToFile)) {
     // The source can go only to the clipboard: no file, so the game folder plays no part.
-    RunReportingFailures(ui, mainWindow, [&] {
+    outcome.completed = RunReportingFailures(ui, mainWindow, [&] {
       GenerateLogicSource(state.Room, options, state.Names, std::string(), ui, clipboard);
     });
-    return;
+    return outcome;
   }
   const std::optional<std::string> gameFolder =
       PrepareGameFolder(ui, mainWindow, options, state.Room.Logic.LogicNumber);
   if (!gameFolder) {
-    return;
+    return outcome;
   }
+  outcome.gameFolder = gameFolder;
   // Each output is its own all-or-nothing write: a file that cannot be written keeps what it
   // held and is told in its own box, and the other output still runs.
+  bool completed = true;
   if (IsOn(options.GenerateCompiledCode)) {
-    RunReportingFailures(ui, mainWindow,
-                         [&] { WriteCompiledLogic(state.Room, options, *gameFolder, ui); });
+    completed =
+        RunReportingFailures(
+            ui, mainWindow,
+            [&] { completed = WriteCompiledLogic(state.Room, options, *gameFolder, ui); }) &&
+        completed;
   }
   if (IsOn(options.GenerateSource)) {
-    RunReportingFailures(ui, mainWindow, [&] {
-      GenerateLogicSource(state.Room, options, state.Names, *gameFolder, ui, clipboard);
-    });
+    completed = RunReportingFailures(ui, mainWindow,
+                                     [&] {
+                                       GenerateLogicSource(state.Room, options, state.Names,
+                                                           *gameFolder, ui, clipboard);
+                                     }) &&
+                completed;
   }
+  outcome.completed = completed;
+  return outcome;
 }
 
 }  // namespace quillet

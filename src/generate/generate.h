@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "generate/app_state.h"
 #include "platform/clipboard.h"
 #include "platform/ui.h"
@@ -14,7 +17,17 @@ namespace quillet {
 // stops before anything is written; success says nothing. A generator that runs out of memory or
 // cannot open the clipboard is reported in a box over the main window, and the other output still
 // runs.
-void Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
-              platform::Window& mainWindow);
+//
+// What it did is returned for a command that goes on from it (Generate into Game); the Generate
+// button ignores it.
+struct GenerateOutcome {
+  // It went through to its writes (nothing refused, no question answered No), no generator failed,
+  // and the compiled logic, when the options ask for it, was written.
+  bool completed = false;
+  // The game folder it made ready, ending with the separator; none when it needed none.
+  std::optional<std::string> gameFolder;
+};
+GenerateOutcome Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppState& state,
+                         platform::Window& mainWindow);
 
 }  // namespace quillet

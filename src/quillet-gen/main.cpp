@@ -90,6 +90,11 @@ int main(int argc, char** argv) {
   app.add_flag("--force", request.Force, "replace output files that already exist");
   app.add_flag("--no-saved-settings", noSavedSettings,
                "use the default options and define names, not the window's saved ones");
+  auto* addToGame = app.add_flag(
+      "--add-to-game", request.AddToGame,
+      "also add each room's compiled logic to the AGI game in the --game folder (its volume "
+      "files and logic directory; the old directory is kept as LOGDIR.bak or <id>DIR.bak)");
+  addToGame->needs(game);
   app.add_flag("--check", request.CheckOnly, "read and check the rooms, write nothing");
   app.add_flag("--strict", request.Strict,
                "make the checks' warnings (against AGI's screen, the game folder and the other "

@@ -6,6 +6,7 @@
 
 #include "agi_game_image.h"
 #include "game/game.h"
+#include "game_fixture.h"
 #include "temp_folder.h"
 
 namespace quillet::game {
@@ -15,21 +16,7 @@ using testing::AgiGameImage;
 using testing::AgiKind;
 using testing::TempFolder;
 
-// A game with a little of everything: two logics (one in the second volume), a picture that two
-// entries share, a view, a sound, and room for 7 logics.
-AgiGameImage SmallGame(int version) {
-  AgiGameImage image(version, "QT");
-  image.Add(AgiKind::kLogic, 0, std::string("logic zero"))
-      .Add(AgiKind::kPicture, 1, std::string("\xFF", 1))
-      .Share(AgiKind::kPicture, 2, 1)
-      .Add(AgiKind::kView, 0, std::string("ego view"))
-      .Add(AgiKind::kSound, 3, std::string("tune"))
-      .Add(AgiKind::kLogic, 2, std::string("room two"), 1)
-      .Entries(AgiKind::kLogic, 7)
-      .File("WORDS.TOK", std::string(52, '\0'))
-      .File("OBJECT", "obj");
-  return image;
-}
+using test::SmallGame;
 
 std::string Bytes(const StoredResource& resource) {
   return resource.bytes;

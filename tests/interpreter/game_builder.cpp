@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "agi_game_image.h"
 #include "temp_folder.h"
 
 namespace quillet::testing::agi {
 
 namespace {
+
+using testing::AgiGameImage;
+using testing::AgiKind;
 
 constexpr int kResourceSlots = 256;
 
@@ -32,12 +36,6 @@ constexpr std::uint8_t kTypedMessage = 1;
 constexpr std::uint8_t kRoomCycles = 220;
 constexpr std::uint8_t kRoomEntered = 220;
 
-// Each resource in a volume file is preceded by this header: a signature, the volume number and
-// the length, low byte first.
-constexpr std::uint8_t kSignatureHigh = 0x12;
-constexpr std::uint8_t kSignatureLow = 0x34;
-// A directory entry of a resource that the game does not have.
-constexpr std::uint8_t kAbsent = 0xFF;
 // A picture is a stream of drawing actions ending with this byte; alone it draws nothing.
 constexpr std::uint8_t kPictureEnd = 0xFF;
 
@@ -47,43 +45,6 @@ std::uint8_t Byte(int value) {
   }
   return static_cast<std::uint8_t>(value);
 }
-
-// vol.0 and the offsets of the resources in it.
-class Volume {
- public:
-  std::size_t Add(const Bytes& resource) {
-    const std::size_t offset = bytes_.size();
-    if (resource.size() > 0xFFFF || offset > 0xFFFFF) {
-      throw std::invalid_argument("resource does not fit in vol.0");
-    }
-    bytes_.insert(bytes_.end(), {kSignatureHigh, kSignatureLow, 0,
-                                 static_cast<std::uint8_t>(resource.size() & 0xFF),
-                                 static_cast<std::uint8_t>(resource.size() >> 8)});
-    bytes_.insert(bytes_.end(), resource.begin(), resource.end());
-    return offset;
-  }
-  const Bytes& Encoded() const { return bytes_; }
-
- private:
-  Bytes bytes_;
-};
-
-// A directory: three bytes per resource number, the volume in the top four bits and a 20-bit
-// offset into it, high byte first; 0xFFFFFF for a number the game does not have.
-class Directory {
- public:
-  explicit Directory(int slots) : bytes_(static_cast<std::size_t>(slots) * 3, kAbsent) {}
-  void Set(int number, std::size_t offsetInVolume0) {
-    const auto at = static_cast<std::size_t>(number) * 3;
-    bytes_.at(at) = static_cast<std::uint8_t>((offsetInVolume0 >> 16) & 0x0F);
-    bytes_.at(at + 1) = static_cast<std::uint8_t>((offsetInVolume0 >> 8) & 0xFF);
-    bytes_.at(at + 2) = static_cast<std::uint8_t>(offsetInVolume0 & 0xFF);
-  }
-  const Bytes& Encoded() const { return bytes_; }
-
- private:
-  Bytes bytes_;
-};
 
 // Logic 0 runs first on every cycle. It keeps ego drawable, plays the scenario in the room under
 // test and calls the current room's logic, as a game's logic 0 does.
@@ -200,10 +161,6 @@ Bytes ObjectFile() {
   return {3, 0, kScreenObjects, 3, 0, 0, '?', 0};
 }
 
-void Write(const std::string& folder, std::string_view name, const Bytes& bytes) {
-  WriteFileBytes(folder + "/" + std::string(name), std::string(bytes.begin(), bytes.end()));
-}
-
 }  // namespace
 
 void WriteGame(const std::string& folder, const Bytes& roomLogic, const Scenario& scenario) {
@@ -217,32 +174,46 @@ void WriteGame(const std::string& folder, const Bytes& roomLogic, const Scenario
       scenario.previousRoom == scenario.roomNumber) {
     throw std::invalid_argument("the previous room must be 0 to 255 and not the room itself");
   }
-  Volume volume;
-  const std::size_t logic0 = volume.Add(HarnessLogic0(scenario));
-  const std::size_t stub = volume.Add(StubLogic(scenario));
-  const std::size_t room = volume.Add(roomLogic);
-  const std::size_t picture = volume.Add({kPictureEnd});
-  const std::size_t view = volume.Add(EgoView());
-
-  // Every logic number leads somewhere and every picture number exists, so whatever the room
-  // loads or goes to, the trace shows which number it was.
-  Directory logics(kResourceSlots);
-  Directory pictures(kResourceSlots);
-  for (int number = 0; number < kResourceSlots; ++number) {
-    logics.Set(number, number == 0 ? logic0 : number == scenario.roomNumber ? room : stub);
-    pictures.Set(number, picture);
+  if (scenario.version != 2 && scenario.version != 3) {
+    throw std::invalid_argument("the game is version 2 or 3");
   }
-  Directory views(1);
-  views.Set(0, view);
-  const Directory sounds(1);
+  if (scenario.logicEntries < 1 || scenario.logicEntries > kResourceSlots ||
+      scenario.previousRoom >= scenario.logicEntries) {
+    throw std::invalid_argument("the logic directory holds logic 0 and the previous room");
+  }
+  AgiGameImage game(scenario.version, kGameId);
+  game.LowerCaseNames();
+  game.Add(AgiKind::kLogic, 0, HarnessLogic0(scenario));
+  // The first stub's bytes are shared by every other stub's entry.
+  int firstStub = -1;
+  for (int number = 1; number < scenario.logicEntries; ++number) {
+    if (number == scenario.roomNumber) {
+      continue;
+    }
+    if (firstStub < 0) {
+      game.Add(AgiKind::kLogic, number, StubLogic(scenario));
+      firstStub = number;
+    } else {
+      game.Share(AgiKind::kLogic, number, firstStub);
+    }
+  }
+  if (!roomLogic.empty()) {
+    game.Add(AgiKind::kLogic, scenario.roomNumber, roomLogic);
+  }
+  game.Entries(AgiKind::kLogic, scenario.logicEntries);
 
-  Write(folder, "logdir", logics.Encoded());
-  Write(folder, "picdir", pictures.Encoded());
-  Write(folder, "viewdir", views.Encoded());
-  Write(folder, "snddir", sounds.Encoded());
-  Write(folder, "vol.0", volume.Encoded());
-  Write(folder, "words.tok", WordsFile({{"look", scenario.lookWordGroup}}));
-  Write(folder, "object", ObjectFile());
+  // Every picture number exists, so whatever the room loads, the trace shows which number it was.
+  game.Add(AgiKind::kPicture, 0, Bytes{kPictureEnd});
+  for (int number = 1; number < kResourceSlots; ++number) {
+    game.Share(AgiKind::kPicture, number, 0);
+  }
+  game.Add(AgiKind::kView, 0, EgoView());
+  game.Entries(AgiKind::kSound, 1);
+  const Bytes words = WordsFile({{"look", scenario.lookWordGroup}});
+  const Bytes object = ObjectFile();
+  game.File("words.tok", std::string(words.begin(), words.end()));
+  game.File("object", std::string(object.begin(), object.end()));
+  game.Write(folder);
 }
 
 }  // namespace quillet::testing::agi

@@ -1,9 +1,9 @@
 #pragma once
 
-// Builds, from nothing, the smallest AGI version 2 game that a real interpreter starts: the four
-// directories, vol.0 with every resource, words.tok, object, a logic 0 that drives one room logic
-// through a fixed scenario, stub logics for every other room, empty pictures and a one-cel ego
-// view.
+// Builds, from nothing, the smallest AGI game that a real interpreter starts, as version 2 (the
+// four directories) or version 3 (one <id>DIR): vol.0 with every resource, words.tok, object, a
+// logic 0 that drives one room logic through a fixed scenario, stub logics for every other room,
+// empty pictures and a one-cel ego view.
 
 #include <cstdint>
 #include <string>
@@ -36,10 +36,19 @@ struct Scenario {
   // Logic 0 quits the game after this many cycles in the room (at most 254); a room that sends ego
   // elsewhere ends sooner, in the stub of the room it goes to.
   int cyclesInRoom = 150;
+  // 2 or 3; a version 3 game's files are named for kGameId.
+  int version = 2;
+  // How many entries the logic directory has: the rooms below this number all have a logic (the
+  // room under test, logic 0 or a stub). A game of few entries leaves later numbers to be added.
+  int logicEntries = 256;
 };
 
+// The id of a version 3 game of the builder's: QTDIR, QTVOL.0.
+inline constexpr const char* kGameId = "QT";
+
 // Writes the game into folder, which must exist: roomLogic (a whole logic resource, as logic.NNN
-// holds it) becomes logic scenario.roomNumber.
+// holds it) becomes logic scenario.roomNumber. When roomLogic is empty the room is left out of
+// the game, for a test to add it.
 void WriteGame(const std::string& folder, const Bytes& roomLogic, const Scenario& scenario);
 
 }  // namespace quillet::testing::agi

@@ -78,7 +78,12 @@ std::vector<std::string> RoomTrace::LaterSteps() const {
   return steps;
 }
 
-RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previousRoom,
+Scenario ScenarioFor(int roomNumber, int previousRoom, const RoomRunOptions& options) {
+  return Scenario{roomNumber,   previousRoom,         options.lookWordGroup, options.typedInput,
+                  options.walk, options.cyclesInRoom, options.version,       options.logicEntries};
+}
+
+RoomTrace RunGameInScummVM(const std::string& game, int roomNumber, int previousRoom,
                            const RoomRunOptions& options) {
   RoomTrace trace;
   trace.roomNumber = roomNumber;
@@ -89,13 +94,8 @@ RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previous
     return trace;
   }
   const TempFolder temp;
-  const std::string game = temp / "game";
   const std::string work = temp / "work";
-  std::filesystem::create_directories(game);
   std::filesystem::create_directories(work);
-  WriteGame(game, logicBytes,
-            Scenario{roomNumber, previousRoom, options.lookWordGroup, options.typedInput,
-                     options.walk, options.cyclesInRoom});
   OutputIsEnough enough;
   if (options.stopAfterRoomRuns > 0) {
     enough = [roomNumber, runs = options.stopAfterRoomRuns](const std::string& output) {
@@ -105,6 +105,15 @@ RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previous
   trace.run = RunScummVm(program, game, work, options.timeout, enough);
   trace.script = ParseScriptTrace(trace.run.output);
   return trace;
+}
+
+RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previousRoom,
+                           const RoomRunOptions& options) {
+  const TempFolder temp;
+  const std::string game = temp / "game";
+  std::filesystem::create_directories(game);
+  WriteGame(game, logicBytes, ScenarioFor(roomNumber, previousRoom, options));
+  return RunGameInScummVM(game, roomNumber, previousRoom, options);
 }
 
 ::testing::AssertionResult RoomRanAsExpected(const RoomTrace& trace,

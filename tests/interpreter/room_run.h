@@ -33,7 +33,13 @@ struct RoomRunOptions {
   // When not 0, the interpreter is ended as soon as the room's logic has run this many times: for
   // a broken room whose game may never reach its quit. 0: it runs until the game quits.
   int stopAfterRoomRuns = 0;
+  // The game's version (2 or 3) and how many entries its logic directory has (game_builder.h).
+  int version = 2;
+  int logicEntries = 256;
 };
+
+// The scenario of a room run with these options.
+Scenario ScenarioFor(int roomNumber, int previousRoom, const RoomRunOptions& options);
 
 struct RoomTrace {
   int roomNumber = 0;
@@ -50,6 +56,11 @@ struct RoomTrace {
 // Builds a game around logicBytes as logic roomNumber, enters it from previousRoom (0: the game
 // starts there) and runs it in ScummVM. Fails the test when ScummVM is absent: check that first.
 RoomTrace RunRoomInScummVM(const Bytes& logicBytes, int roomNumber, int previousRoom,
+                           const RoomRunOptions& options = {});
+
+// Runs a game already written (by WriteGame with ScenarioFor the same room and options, and then
+// changed by the test) in ScummVM.
+RoomTrace RunGameInScummVM(const std::string& gameFolder, int roomNumber, int previousRoom,
                            const RoomRunOptions& options = {});
 
 struct RoomExpectation {
