@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
   mapFlag->needs(mapFile);
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
-  for (const char* generateOnly : {"--source-out", "--compiled-out", "--stdout", "--check",
-                                   "--strict", "--no-saved-settings"}) {
+  for (const char* generateOnly :
+       {"--source-out", "--compiled-out", "--stdout", "--check", "--strict", "--add-to-game"}) {
     mapFlag->excludes(generateOnly);
   }
 
