@@ -1,18 +1,9 @@
-// What a file operation reports, and where temporary files go: the same on every system.
-#include <filesystem>
+// What a file operation reports, the same on every system.
 #include <system_error>
 
 #include "platform/files.h"
 
 namespace quillet::platform {
-
-// The standard library asks the system the same way on both (TMPDIR and the like, or
-// GetTempPathW).
-std::string TemporaryFolder() {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return error ? std::string() : folder.string();
-}
 
 FileResult FileResult::SystemError(std::string path, int error) {
   FileResult result;
