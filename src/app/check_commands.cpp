@@ -179,7 +179,10 @@ void CheckCommands::OnCheckRoom(Window& mainWindow) {
   }
   std::string text;
   for (std::size_t index = 0; index < findings.size() && index < kMaxListedFindings; ++index) {
-    text += (text.empty() ? "" : "\n") + FindingLine(findings[index]);
+    if (!text.empty()) {
+      text.push_back('\n');
+    }
+    text.append(FindingLine(findings[index]));
   }
   if (findings.size() > kMaxListedFindings) {
     text += "\n(and " + std::to_string(findings.size() - kMaxListedFindings) + " more)";

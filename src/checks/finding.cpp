@@ -13,7 +13,7 @@ std::string FindingText(const Finding& finding) {
   };
   std::string place = finding.File;
   if (!place.empty() && finding.Line > 0) {
-    place += ":" + std::to_string(finding.Line);
+    place.append(":").append(std::to_string(finding.Line));
   }
   part(place);
   part(finding.Key);

@@ -105,7 +105,8 @@ void CheckScreen(const RoomToCheck& checked, RoomReport& report) {
                                 std::to_string(kHighestUsualHorizon) + ")");
   }
   for (const EgoPlace& place : EgoPlaces(room)) {
-    const std::string at = "(" + std::to_string(place.X) + ", " + std::to_string(place.Y) + ")";
+    std::string at = "(";
+    at.append(std::to_string(place.X)).append(", ").append(std::to_string(place.Y)).append(")");
     if (place.X >= kScreenWidth) {
       report.Warn(PlaceKey(place, "x"), place.What + " " + at + " is off AGI's screen: x runs " +
                                             "from 0 to " + std::to_string(kScreenWidth - 1));

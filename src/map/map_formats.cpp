@@ -39,7 +39,10 @@ std::string DotLines(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) {
     const std::string quoted = DotQuoted(line);
-    joined += (joined.empty() ? "" : "\\n") + quoted.substr(1, quoted.size() - 2);
+    if (!joined.empty()) {
+      joined.append("\\n");
+    }
+    joined.append(quoted, 1, quoted.size() - 2);
   }
   return "\"" + joined + "\"";
 }
@@ -98,8 +101,9 @@ std::string MapDot(const GameMap& map) {
       attributes = ", penwidth=3, color=\"#ef6c00\", fillcolor=\"#fff3e0\"";
     }
     // Graphviz's y grows upwards: the first row is the top one.
-    out += "  r" + std::to_string(room.Number) + " [label=" + DotLines(label) + attributes +
-           ", pos=\"" + std::to_string(room.At.X * kDotCellPoints) + "," +
+    out.append("  r").append(std::to_string(room.Number));
+    out += " [label=" + DotLines(label) + attributes + ", pos=\"" +
+           std::to_string(room.At.X * kDotCellPoints) + "," +
            std::to_string((rows - 1 - room.At.Y) * kDotCellPoints) + "!\"];\n";
   }
   for (const MapExit& drawn : map.Exits) {
@@ -114,8 +118,8 @@ std::string MapDot(const GameMap& map) {
     } else if (exit.Kind == checks::ExitKind::NewRoom) {
       attributes += ", color=\"#757575\", style=dotted";
     }
-    out += "  r" + std::to_string(exit.From) + " -> r" + std::to_string(exit.To) + " [" +
-           attributes + "];\n";
+    out.append("  r").append(std::to_string(exit.From));
+    out += " -> r" + std::to_string(exit.To) + " [" + attributes + "];\n";
   }
   for (const std::string& note : map.Notes) {
     out += "  // " + note + "\n";
