@@ -15,8 +15,7 @@ bool ReadMeCommand::OnSystemCommand(platform::Window& mainWindow, int command) {
   }
   std::string problem;
   if (location_.Path.empty() || !platform::PathExists(location_.Path)) {
-    problem = "Quillet's Read Me is not where it is installed with the program:\n" +
-              location_.Path;
+    problem = "Quillet's Read Me is not where it is installed with the program:\n" + location_.Path;
   } else if (!ui_.OpenInViewer(location_.Path)) {
     problem = "No program could be started to show Quillet's Read Me:\n" + location_.Path;
   } else {

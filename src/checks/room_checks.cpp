@@ -273,7 +273,8 @@ void CheckDefineNames(const RoomToCheck& room, RoomReport& report, std::set<std:
 
 }  // namespace
 
-std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFacts* game) {
+std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFacts* game,
+                                bool acrossRooms) {
   std::vector<Finding> general;
   const GameFacts* usableGame = nullptr;
   if (game != nullptr) {
@@ -297,7 +298,7 @@ std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFa
   }
   const RoomGraph graph = BuildRoomGraph(descriptions, usableGame);
   // Rooms given alone say nothing about each other.
-  const bool together = rooms.size() > 1;
+  const bool together = acrossRooms && rooms.size() > 1;
 
   std::vector<Finding> findings;
   std::set<std::string> toldNames;

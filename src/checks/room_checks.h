@@ -37,9 +37,10 @@ struct RoomToCheck {
 };
 
 // Checks each room against AGI's screen, against the game when one is given (null for none),
-// and the rooms against each other: every finding, the game's own first, then room by room in
-// the order given and by line within a room. Define names outside the room files are told once,
-// without a room file.
-std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFacts* game);
+// and, unless acrossRooms is false, the rooms against each other: every finding, the game's own
+// first, then room by room in the order given and by line within a room. Define names outside the
+// room files are told once, without a room file.
+std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFacts* game,
+                                bool acrossRooms = true);
 
 }  // namespace quillet::checks

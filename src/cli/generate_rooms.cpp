@@ -1,13 +1,17 @@
 #include "cli/generate_rooms.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <system_error>
 
 #include "checks/room_checks.h"
+#include "cli/parallel_indices.h"
 #include "compiled/logic_resource.h"
 #include "game/add_to_game.h"
 #include "game/game.h"
@@ -48,51 +52,92 @@ std::string NoFolderReason(const std::string& path) {
                                                                          : "is not a folder";
 }
 
+// Rooms a thread takes at the least: fewer rooms are read on the calling thread alone, as one room
+// takes about as long as starting a thread and giving it its first memory.
+constexpr std::size_t kRoomsPerThread = 16;
+
+// The outputs built for one room, or the exception that ended the building.
+struct RoomOutputs {
+  std::optional<CompiledLogic> Compiled;
+  std::optional<LogicSource> Source;
+  std::exception_ptr Failure;
+};
+
+// What reading one room file gave: the room when it is good, with its outputs built; its problems
+// and warnings; or the exception that ended its reading. Told in the rooms' order, as a serial run
+// would: the reading's part with the rooms, the outputs' part with the outputs.
+struct RoomReading {
+  std::optional<roomfile::PreparedRoom> Prepared;
+  RoomOutputs Outputs;
+  std::vector<std::string> Problems;
+  // Where the room file's keys stand and the define names it sets, for the checks' messages.
+  std::map<std::string, std::int64_t> KeyLines;
+  std::vector<roomfile::DefineNameOverride> OwnNames;
+  std::exception_ptr Failure;
+};
+
 class Generator {
  public:
   Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
       : request_(request), out_(out), errors_(errors) {}
 
-  // Every room is read and checked, a bad one among them too, so that one run tells all.
+  // Every room is read and checked, a bad one among them too, so that one run tells all. The
+  // rooms are read, and the good ones' logic built, in parallel, each into its own slot (one pass,
+  // so that a room's data stays with the thread that made it); their warnings and problems are
+  // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
+    readings_.resize(request_.RoomFiles.size());
+    ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
+                           [&](std::size_t index) {
+                             RoomReading& reading = readings_[index];
+                             try {
+                               ReadRoom(request_.RoomFiles[index], options, names, reading);
+                             } catch (...) {
+                               reading.Failure = std::current_exception();
+                               return;
+                             }
+                             if (reading.Prepared) {
+                               try {
+                                 BuildOutputs(*reading.Prepared, reading.Outputs);
+                               } catch (...) {
+                                 reading.Outputs.Failure = std::current_exception();
+                               }
+                             }
+                           });
     std::vector<std::string> problems;
-    for (const std::string& fileName : request_.RoomFiles) {
-      roomfile::RoomFile file;
-      const std::size_t problemsBefore = problems.size();
-      const bool read = roomfile::ReadRoomFile(fileName, file, problems);
-      if (!file.Parsed) {
-        continue;
+    for (RoomReading& reading : readings_) {
+      if (reading.Failure) {
+        std::rethrow_exception(reading.Failure);
       }
-      roomfile::PreparedRoom prepared;
-      const bool preparedWell = roomfile::PrepareRoom(file, options, names, prepared, problems);
-      // The file's problems in the order of its lines, whichever check found them.
-      roomfile::SortProblemsByLine(problems, problemsBefore, fileName);
-      if (preparedWell && read) {
-        lines_.push_back(std::move(file.KeyLines));
-        ownNames_.push_back(std::move(file.DefineNames));
-        rooms_.push_back(std::move(prepared));
-      }
+      problems.insert(problems.end(), std::make_move_iterator(reading.Problems.begin()),
+                      std::make_move_iterator(reading.Problems.end()));
     }
-    return Report(problems);
+    // The checks' warnings come first, as they are about the rooms that could be read; those
+    // rooms are checked against each other only when every room could be read, since a missing
+    // one would show as rooms that lead nowhere.
+    const bool checksGood = CheckRooms(problems.empty());
+    return Report(problems) && checksGood;
   }
 
-  // The rooms against AGI's screen, the game and each other. Warnings change nothing unless the
-  // run is strict; false when they are errors.
-  bool CheckRooms() {
+  // The rooms against AGI's screen, the game and each other, told in the rooms' order. Warnings
+  // change nothing unless the run is strict; false when they are errors.
+  bool CheckRooms(bool allRoomsRead) {
     std::vector<checks::RoomToCheck> checked;
-    checked.reserve(rooms_.size());
-    for (std::size_t index = 0; index < rooms_.size(); ++index) {
-      const roomfile::PreparedRoom& room = rooms_[index];
-      checked.push_back({room.FileName, room.Room, lines_[index],
+    for (const RoomReading& reading : readings_) {
+      if (!reading.Prepared) {
+        continue;
+      }
+      const roomfile::PreparedRoom& room = *reading.Prepared;
+      checked.push_back({room.FileName, room.Room, reading.KeyLines,
                          IsOn(room.Options.UseDefineNames) ? &room.Names : nullptr,
-                         ownNames_[index]});
+                         reading.OwnNames});
     }
     std::optional<checks::GameFacts> game;
     if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
       game = checks::ReadGameFacts(*request_.GameFolder);
     }
     const std::vector<checks::Finding> findings =
-        checks::CheckRooms(checked, game ? &*game : nullptr);
+        checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead);
     for (const checks::Finding& finding : findings) {
       const bool warning = finding.Level == checks::Severity::Warning;
       errors_ << "quillet-gen: " << (warning ? (request_.Strict ? "" : "warning: ") : "note: ")
@@ -101,7 +146,7 @@ class Generator {
     return !(request_.Strict && checks::HasWarnings(findings));
   }
 
-  // Builds every output in memory and decides where each goes.
+  // Decides where each output built goes.
   bool PlanOutputs() {
     std::vector<std::string> problems;
     std::string gameFolder;
@@ -121,27 +166,28 @@ class Generator {
       }
     }
     std::map<int, std::string> addedBy;
-    for (roomfile::PreparedRoom& room : rooms_) {
-      const GeneratorOptions& options = room.Options;
-      const bool wantsCompiled =
-          request_.CompiledOut.has_value() || request_.AddToGame ||
-          (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
-      const bool wantsSourceFile = request_.GameFolder.has_value() &&
-                                   IsOn(options.GenerateSource) && IsOn(options.WriteToFile);
-      const bool wantsSource =
-          request_.SourceOut.has_value() || request_.SourceToStdout || wantsSourceFile;
-
-      if (wantsCompiled) {
-        const CompiledLogic compiled = BuildCompiledLogic(room.Room, options);
-        if (compiled.Refused()) {
-          problems.push_back(room.FileName + ": " + std::string(compiled.Refusal));
+    // In the rooms' order, so that problems and the set of files come out as a serial run gives
+    // them.
+    for (RoomReading& reading : readings_) {
+      if (!reading.Prepared) {
+        continue;
+      }
+      const roomfile::PreparedRoom& room = *reading.Prepared;
+      RoomOutputs& outputs = reading.Outputs;
+      if (outputs.Failure) {
+        std::rethrow_exception(outputs.Failure);
+      }
+      if (outputs.Compiled) {
+        if (outputs.Compiled->Refused()) {
+          problems.push_back(room.FileName + ": " + std::string(outputs.Compiled->Refusal));
           continue;
         }
-        std::string bytes(compiled.Bytes.begin(), compiled.Bytes.end());
+        std::string bytes(outputs.Compiled->Bytes.begin(), outputs.Compiled->Bytes.end());
+        outputs.Compiled.reset();
         if (request_.CompiledOut) {
           Plan(*request_.CompiledOut, bytes, room.FileName, problems);
         }
-        if (request_.GameFolder && IsOn(options.GenerateCompiledCode)) {
+        if (request_.GameFolder && IsOn(room.Options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
                problems);
         }
@@ -155,24 +201,24 @@ class Generator {
           }
         }
       }
-      if (wantsSource) {
-        const LogicSource built = BuildBoundedLogicSource(room.Room, options, room.Names);
-        if (built.Refused()) {
-          problems.push_back(room.FileName + ": " + std::string(built.Refusal));
+      if (outputs.Source) {
+        if (outputs.Source->Refused()) {
+          problems.push_back(room.FileName + ": " + std::string(outputs.Source->Refusal));
           continue;
         }
-        const std::string& source = built.Text;
+        const std::string& source = outputs.Source->Text;
         if (request_.SourceOut) {
           Plan(*request_.SourceOut, source, room.FileName, problems);
         }
         if (request_.SourceToStdout) {
           stdoutText_ = source;
         }
-        if (wantsSourceFile) {
+        if (WantsSourceFile(room.Options)) {
           needsSourceFolder_ = true;
           Plan(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
                problems);
         }
+        outputs.Source.reset();
       }
     }
     sourceFolder_ = gameFolder + "src";
@@ -252,6 +298,51 @@ class Generator {
   }
 
  private:
+  bool WantsSourceFile(const GeneratorOptions& options) const {
+    return request_.GameFolder.has_value() && IsOn(options.GenerateSource) &&
+           IsOn(options.WriteToFile);
+  }
+
+  // The outputs a room is asked for, built; the source is not built once the compiled logic is
+  // refused, since the room is told of then and writes nothing.
+  void BuildOutputs(const roomfile::PreparedRoom& room, RoomOutputs& outputs) const {
+    const GeneratorOptions& options = room.Options;
+    const bool wantsCompiled =
+        request_.CompiledOut.has_value() || request_.AddToGame ||
+        (request_.GameFolder.has_value() && IsOn(options.GenerateCompiledCode));
+    const bool wantsSource =
+        request_.SourceOut.has_value() || request_.SourceToStdout || WantsSourceFile(options);
+    if (wantsCompiled) {
+      outputs.Compiled = BuildCompiledLogic(room.Room, options);
+      if (outputs.Compiled->Refused()) {
+        return;
+      }
+    }
+    if (wantsSource) {
+      outputs.Source = BuildBoundedLogicSource(room.Room, options, room.Names);
+    }
+  }
+
+  // One room file read and prepared, and what it has to tell.
+  static void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
+                       const DefineNameTable& names, RoomReading& reading) {
+    roomfile::RoomFile file;
+    const bool read = roomfile::ReadRoomFile(fileName, file, reading.Problems);
+    if (!file.Parsed) {
+      return;
+    }
+    roomfile::PreparedRoom prepared;
+    const bool preparedWell =
+        roomfile::PrepareRoom(file, options, names, prepared, reading.Problems);
+    // The file's problems in the order of its lines, whichever check found them.
+    roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
+    if (preparedWell && read) {
+      reading.KeyLines = std::move(file.KeyLines);
+      reading.OwnNames = std::move(file.DefineNames);
+      reading.Prepared = std::move(prepared);
+    }
+  }
+
   bool WriteStandardOutput(std::vector<std::string>& problems) {
     errno = 0;
     out_ << stdoutText_;
@@ -296,12 +387,10 @@ class Generator {
   const GenerateRequest& request_;
   std::ostream& out_;
   std::ostream& errors_;
-  std::vector<roomfile::PreparedRoom> rooms_;
+  std::vector<RoomReading> readings_;
   std::vector<PlannedOutput> outputs_;
   std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;
-  std::vector<std::map<std::string, std::int64_t>> lines_;           // beside rooms_
-  std::vector<std::vector<roomfile::DefineNameOverride>> ownNames_;  // beside rooms_
   std::string stdoutText_;
   std::string sourceFolder_;
   bool needsSourceFolder_ = false;
@@ -316,11 +405,8 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     // The outputs of the good rooms are checked as well when some room is bad, so that every
     // problem shows in one run; nothing is written then.
     const bool roomsGood = generator.ReadRooms(options, names);
-    // Rooms are checked together only when all could be read: a missing one would show as
-    // rooms that lead nowhere.
-    const bool checksGood = roomsGood && generator.CheckRooms();
     const bool outputsGood = generator.PlanOutputs();
-    if (!roomsGood || !checksGood || !outputsGood) {
+    if (!roomsGood || !outputsGood) {
       return kExitBadInput;
     }
     if (request.CheckOnly) {

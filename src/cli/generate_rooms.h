@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct GenerateRequest {
   bool CheckOnly = false;                  // validate, write nothing
   bool Strict = false;                     // the checks' warnings are errors
   bool Verbose = false;                    // list every file written
+  std::size_t Threads = 0;                 // rooms read and built at once, at most (0: one a core)
   bool AddToGame = false;                  // --add-to-game: into the AGI game in GameFolder
 };
 

@@ -12,6 +12,10 @@ namespace quillet::platform {
 // always ends with it.
 extern const char kPathSeparator;
 
+// The path with every '/' made the system's own separator (on Windows, where both separate),
+// so that a path given with forward slashes is shown with one kind of separator.
+std::string WithNativeSeparators(std::string path);
+
 // How a file operation ended. A failure says which path it was about and why, in words fit to
 // show after that path: the system's own text for an error it reported ("No space left on
 // device", "Permission denied"), or ours for what is refused on purpose ("is a folder").

@@ -1,4 +1,5 @@
-// What a file operation reports, the same on every system.
+// What a file operation reports, and the separators of a path, the same on every system.
+#include <algorithm>
 #include <system_error>
 
 #include "platform/files.h"
@@ -20,6 +21,13 @@ FileResult FileResult::Refusal(std::string path, std::string reason) {
   result.path_ = std::move(path);
   result.reason_ = std::move(reason);
   return result;
+}
+
+std::string WithNativeSeparators(std::string path) {
+  if (kPathSeparator != '/') {
+    std::replace(path.begin(), path.end(), '/', kPathSeparator);
+  }
+  return path;
 }
 
 std::string ByteSizeText(std::size_t bytes) {

@@ -3,11 +3,14 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cli/generate_rooms.h"
 #include "cli/saved_settings_use.h"
 #include "cli/write_map.h"
 #include "model/quoted_input.h"
+#include "platform/files.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
 #include "roomfile/nearest_name.h"
@@ -137,10 +140,21 @@ int main(int argc, char** argv) {
   if (request.RoomFiles.empty()) {
     return UsageError(app, "no room file given");
   }
+  // Every path the messages and the listing name is spelt with one kind of separator.
+  for (std::optional<std::string>* path :
+       {&request.GameFolder, &request.SourceOut, &request.CompiledOut}) {
+    if (*path) {
+      **path = quillet::platform::WithNativeSeparators(std::move(**path));
+    }
+  }
+  for (std::string& room : request.RoomFiles) {
+    room = quillet::platform::WithNativeSeparators(std::move(room));
+  }
   if (drawMap) {
-    return quillet::cli::WriteMap(
-        {request.RoomFiles, request.GameFolder, mapOutput, request.Force, request.Verbose},
-        std::cout, std::cerr);
+    return quillet::cli::WriteMap({request.RoomFiles, request.GameFolder,
+                                   quillet::platform::WithNativeSeparators(std::move(mapOutput)),
+                                   request.Force, request.Verbose},
+                                  std::cout, std::cerr);
   }
   const bool singleRoomOutput = request.SourceOut || request.CompiledOut || request.SourceToStdout;
   if (singleRoomOutput && request.RoomFiles.size() != 1) {

@@ -7,10 +7,10 @@
 #include <QtGlobal>
 
 #include <csignal>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "app/main_window.h"
@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
   const QtMessageHandler qtHandler = qInstallMessageHandler(NoDisplayHandler);
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);
+  // Desktops find the window's name and icon through its desktop entry, by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_DESKTOP_FILE_NAME));
 
   quillet::platform::qt::QtUi ui(ProgramIcons);
   quillet::platform::QtSettingsRegistry registry;

@@ -133,8 +133,8 @@ class TableReader {
     }
     const std::string home = HomeOfKey(key);
     if (!home.empty()) {
-      return "is not a key of " + (path_.empty() ? std::string("the top of the file")
-                                                   : "[" + path_ + "]") +
+      return "is not a key of " +
+             (path_.empty() ? std::string("the top of the file") : "[" + path_ + "]") +
              "; it belongs in " + home;
     }
     return nearest.empty() ? "unknown key" : "unknown key; did you mean " + nearest + "?";
@@ -549,10 +549,9 @@ void SortProblemsByLine(std::vector<std::string>& problems, std::size_t from,
   if (from >= problems.size()) {
     return;
   }
-  std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(from), problems.end(),
-                   [&](const std::string& a, const std::string& b) {
-                     return lineOf(a) < lineOf(b);
-                   });
+  std::stable_sort(
+      problems.begin() + static_cast<std::ptrdiff_t>(from), problems.end(),
+      [&](const std::string& a, const std::string& b) { return lineOf(a) < lineOf(b); });
 }
 
 bool ReadRoomFile(const std::string& path, RoomFile& room, std::vector<std::string>& errors) {

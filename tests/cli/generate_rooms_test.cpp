@@ -449,6 +449,125 @@ TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
   EXPECT_EQ(LinesWith(Generate(request, plain, saved).errors, "define name"), "");
 }
 
+// Rooms are read and built on every core; what a run tells and writes must not show it. A set of
+// rooms larger than the machine's cores, good and bad mixed, run on every core and on one.
+class ManyRoomsTest : public GenerateRoomsTest {
+ protected:
+  static constexpr int kRooms = 48;
+
+  // Room `index` of the set: most are good (one in eight with a define name that is warned
+  // about), one in eight has an unknown key, one in eight no logic number.
+  std::string SetRoom(int index) {
+    const std::string number = "LogicNumber = " + std::to_string(index + 1) + "\n";
+    const std::string name = "room" + std::to_string(index) + ".toml";
+    switch (index % 8) {
+      case 1:
+        return Room(name, number + "[DefineNames.Vars]\n3 = 'Room_No'\n");
+      case 3:
+        return Room(name, number + "HorizenY = 20\n");
+      case 6:
+        return Room(name, "HorizonY = 40\n");
+      default:
+        return Room(name, number + "HorizonY = " + std::to_string(40 + index) +
+                              "\n[[EgoPositions]]\nFromRoom = " + std::to_string(index + 2) +
+                              "\nPosX = " + std::to_string(index) + "\nPosY = 120\n");
+    }
+  }
+
+  static std::string Warning(const std::string& room) {
+    return "quillet-gen: warning: " + room +
+           ":3: DefineNames.Vars.3: define name Vars 3 \"Room_No\" differs from Vars 0 \"room_no\" "
+           "only in letter "
+           "case, so a compiler takes the two for one name\n";
+  }
+};
+
+TEST_F(ManyRoomsTest, OutputsAndListingAreThoseOfARunOnOneCore) {
+  GenerateRequest request;
+  for (int index = 0; index < kRooms; ++index) {
+    if (index % 8 != 3 && index % 8 != 6) {
+      request.RoomFiles.push_back(SetRoom(index));
+    }
+  }
+  request.Verbose = true;
+  std::vector<RunResult> runs;
+  for (const std::size_t threads : {std::size_t{1}, std::size_t{0}}) {
+    const std::string game = folder_ / ("game" + std::to_string(threads));
+    ASSERT_TRUE(platform::CreateFolder(game));
+    request.GameFolder = game;
+    request.Threads = threads;
+    runs.push_back(Generate(request));
+    ASSERT_EQ(runs.back().status, kExitSuccess) << runs.back().errors;
+  }
+  // The listing names each game folder; the same text once the names agree.
+  const auto inGame = [&](std::string text, std::size_t threads) {
+    const std::string game = folder_ / ("game" + std::to_string(threads));
+    for (std::size_t at = text.find(game); at != std::string::npos; at = text.find(game, at)) {
+      text.replace(at, game.size(), "GAME");
+    }
+    return text;
+  };
+  EXPECT_EQ(inGame(runs[1].out, 0), inGame(runs[0].out, 1));
+  EXPECT_EQ(inGame(runs[1].errors, 0), inGame(runs[0].errors, 1));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_ / "game1")) {
+    if (entry.is_regular_file()) {
+      const std::string relative =
+          std::filesystem::relative(entry.path(), folder_ / "game1").string();
+      EXPECT_EQ(ReadFileBytes(folder_ / ("game0/" + relative)),
+                ReadFileBytes(entry.path().string()))
+          << relative;
+    }
+  }
+  EXPECT_EQ(Entries(folder_ / "game0").size(), Entries(folder_ / "game1").size());
+}
+
+TEST_F(ManyRoomsTest, ProblemsOfSeveralBadRoomsAreToldInTheRoomsOrder) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  GenerateRequest request;
+  for (int index = 0; index < kRooms; ++index) {
+    request.RoomFiles.push_back(SetRoom(index));
+  }
+  // The last room takes the first one's logic number.
+  const std::string twin = Room("twin.toml", "LogicNumber = 1\n");
+  request.RoomFiles.push_back(twin);
+  request.GameFolder = game;
+
+  // The warnings as the rooms are read (the bare game folder's first), then the rooms' problems,
+  // then the outputs'.
+  std::string warnings = "quillet-gen: warning: " + game +
+                         ": is not an AGI game folder (holds no AGI game: neither LOGDIR (version "
+                         "2) nor an <id>DIR beside its <id>VOL.0 (version 3)), so the rooms were "
+                         "not checked against a game\n";
+  std::string problems;
+  for (int index = 0; index < kRooms; ++index) {
+    const std::string room = request.RoomFiles[static_cast<std::size_t>(index)];
+    if (index % 8 == 1) {
+      warnings += Warning(room);
+    } else if (index % 8 == 3) {
+      problems += "quillet-gen: " + room + ":2: HorizenY: unknown key; did you mean HorizonY?\n";
+    } else if (index % 8 == 6) {
+      problems += "quillet-gen: " + room +
+                  ": LogicNumber: is missing; every room file names its logic (0 to 255, where 0 "
+                  "is the game's main logic)\n";
+    }
+  }
+  const std::string inGame = game + platform::kPathSeparator;
+  const std::string outputs =
+      "quillet-gen: " + twin + ": " + inGame + "logic.001 would also be written for " +
+      request.RoomFiles[0] + " (the same logic number twice?)\n" + "quillet-gen: " + twin + ": " +
+      inGame + "src" + platform::kPathSeparator + "logic1.txt would also be written for " +
+      request.RoomFiles[0] + " (the same logic number twice?)\n";
+  for (const std::size_t threads : {std::size_t{0}, std::size_t{1}}) {
+    request.Threads = threads;
+    const RunResult run = Generate(request);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.errors, warnings + problems + outputs) << threads << " threads";
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(Entries(game), ::testing::IsEmpty());
+  }
+}
+
 TEST_F(GenerateRoomsTest, CheckWritesNothing) {
   GenerateRequest request;
   request.RoomFiles = {forestPath_};

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "agi_game_image.h"
 #include "file_size_limit.h"
 #include "game/add_to_game.h"
@@ -251,6 +255,34 @@ TEST(AddToGame, AFileSizeLimitDuringTheAppendCutsTheVolumeBack) {
   }
   ASSERT_TRUE(problem.has_value());
   EXPECT_EQ(problem->Describe(), "VOL.1: File too large; the game is as it was");
+  EXPECT_EQ(FolderFiles(folder.Path()), before);
+}
+
+TEST(AddToGame, ReadOnlyGameFilesAreLeftAsTheyWere) {
+#ifndef _WIN32
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes read-only files; the disk suite runs this as another user";
+  }
+#endif
+  const TempFolder folder;
+  SmallGame(2).Write(folder.Path());
+  const auto before = FolderFiles(folder.Path());
+  for (const auto& [name, bytes] : before) {
+    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+  }
+  AddReport report;
+  const MaybeProblem problem = AddLogicToGame(folder.Path(), {5, SomeLogic(5, 20)}, report);
+  for (const auto& [name, bytes] : before) {
+    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+  ASSERT_TRUE(problem.has_value());
+  // The volume refuses the append, or (where the system lets its owner write it anyway, as Wine
+  // does for root) the directory refuses its replacement and the volume is cut back.
+  EXPECT_NE(problem->Describe().find(": Permission denied; the game is as it was"),
+            std::string::npos)
+      << problem->Describe();
   EXPECT_EQ(FolderFiles(folder.Path()), before);
 }
 

@@ -51,12 +51,15 @@ TEST(GameFiles, RefuseAFolderWithoutAGameOrWithNamesTwiceInDifferentCase) {
   ASSERT_TRUE(none.has_value());
   EXPECT_NE(none->what.find("holds no AGI game"), std::string::npos) << none->Describe();
 
+#ifndef _WIN32
+  // Only where names differ by case can both be there (a game copied from a DOS disk by hand).
   const TempFolder twice;
   SmallGame(2).Write(twice.Path());
   testing::WriteFileBytes(twice / "vol.1", "other");
   const MaybeProblem clash = FindGameFiles(twice.Path(), files);
   ASSERT_TRUE(clash.has_value());
   EXPECT_NE(clash->Describe().find("is there twice"), std::string::npos) << clash->Describe();
+#endif
 }
 
 TEST(Game, ReadsEveryResourceThroughItsDirectoryInBothVersions) {

@@ -8,6 +8,7 @@
 
 #include "child_process.h"
 #include "compiled/logic_resource.h"
+#include "file_size_limit.h"
 #include "game/add_to_game.h"
 #include "room_run.h"
 #include "temp_folder.h"
@@ -150,6 +151,24 @@ TEST_P(RoomAddedToGame, AnAddKilledAtAnyMomentLeavesAGameThatPlaysTheOldOrTheNew
     ASSERT_EQ(end.signal, SIGKILL);
     EXPECT_EQ(EntryMessage(5, 4), c.message);
   }
+}
+
+TEST_P(RoomAddedToGame, AnAddStoppedByAFileSizeLimitLeavesTheOldRoomPlaying) {
+  WriteGameWith(OldRoom(), 5, 4);
+  game::MaybeProblem problem;
+  {
+    // The volume may not grow by a whole logic: the append fails part way.
+    const std::uint64_t volume =
+        std::filesystem::file_size(game_ + (GetParam() == 3 ? "/qtvol.0" : "/vol.0"));
+    const FileSizeLimit limit(volume + 20);
+    ASSERT_TRUE(limit.Active());
+    game::AddReport report;
+    problem = game::AddLogicToGame(game_, {5, ForestPath()}, report);
+  }
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->Describe().find("File too large; the game is as it was"), std::string::npos)
+      << problem->Describe();
+  EXPECT_EQ(EntryMessage(5, 4), "message 'The old path.'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, RoomAddedToGame, ::testing::Values(2, 3),

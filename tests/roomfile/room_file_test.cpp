@@ -149,9 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "logicTitle: unknown key; did you mean LogicTitle?"},
         BadFile{"unknown nested key", "[EdgeControls.left]\nGotoRom = 3",
                 "EdgeControls.left.GotoRom: unknown key; did you mean GotoRoom?"},
-        BadFile{"unknown edge", "[EdgeControls.top]\nGotoRoom = 3",
-                "room.toml:2: EdgeControls.top: is no edge; the four edges are [EdgeControls.left], "
-                "[EdgeControls.right], [EdgeControls.bottom] and [EdgeControls.horizon]"},
+        BadFile{
+            "unknown edge", "[EdgeControls.top]\nGotoRoom = 3",
+            "room.toml:2: EdgeControls.top: is no edge; the four edges are [EdgeControls.left], "
+            "[EdgeControls.right], [EdgeControls.bottom] and [EdgeControls.horizon]"},
         BadFile{"mistyped edge", "[EdgeControls.rigth]\nGotoRoom = 3",
                 "EdgeControls.rigth: is no edge; did you mean right? The four edges are"},
         BadFile{"an edge's key without its edge", "[EdgeControls]\nGotoRoom = 3",
@@ -168,9 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "[EdgeControls.horizon]"},
         BadFile{"option at the top", "IndenterCount = 3",
                 "IndenterCount: is not a key of the top of the file; it belongs in [Options]"},
-        BadFile{"room key in a table", "[EntryLookControls]\nHorizonY = 40",
-                "EntryLookControls.HorizonY: is not a key of [EntryLookControls]; it belongs in the "
-                "top of the file, before the first [table]"},
+        BadFile{
+            "room key in a table", "[EntryLookControls]\nHorizonY = 40",
+            "EntryLookControls.HorizonY: is not a key of [EntryLookControls]; it belongs in the "
+            "top of the file, before the first [table]"},
         BadFile{"wrong type", "LogicNumber = '5'", "LogicNumber: must be a whole number"},
         BadFile{"logic number", "LogicNumber = 300",
                 "room.toml:1: LogicNumber: The logic number must be between 0 and 255."},
@@ -243,9 +245,10 @@ TEST(RoomFile, ReportsEveryProblemNotOnlyTheFirst) {
 // The problems come in the order of the lines they are on, whichever table or check finds them.
 TEST(RoomFile, ProblemsComeInLineOrder) {
   std::vector<std::string> errors;
-  Parse("Colour = 1\nLogicNumber = 300\n[EdgeControls.top]\nGotoRoom = 1\n[Options]\n"
-        "GenerateHeadr = 1\n[EntryLookControls]\nLookWordGroup = -1\n",
-        errors);
+  Parse(
+      "Colour = 1\nLogicNumber = 300\n[EdgeControls.top]\nGotoRoom = 1\n[Options]\n"
+      "GenerateHeadr = 1\n[EntryLookControls]\nLookWordGroup = -1\n",
+      errors);
   ASSERT_EQ(errors.size(), 5u);
   EXPECT_EQ(errors[0].rfind("room.toml:1: Colour:", 0), 0u) << errors[0];
   EXPECT_EQ(errors[1].rfind("room.toml:2: LogicNumber:", 0), 0u) << errors[1];

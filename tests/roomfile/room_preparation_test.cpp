@@ -79,12 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"ask", kQuotedEntry, 2, 2, "", "",
                   "room.toml:3: EntryLookControls.EntryMessage: holds double quotes without a "
                   "backslash, and UnescapedQuoteResponse says to ask; put a backslash"},
-        QuoteCase{"ask, in a basic string", "[EntryLookControls]\nEntryMessage = \"say \\\"hi\\\"\"\n",
-                  2, 2, "", "",
-                  "room.toml:3: EntryLookControls.EntryMessage: holds double quotes without a "
-                  "backslash, and UnescapedQuoteResponse says to ask. In a \"...\" string TOML "
-                  "reads \\\" as a plain quote, so the backslash is gone: write the message between "
-                  "single quotes, '...'"},
+        QuoteCase{
+            "ask, in a basic string", "[EntryLookControls]\nEntryMessage = \"say \\\"hi\\\"\"\n", 2,
+            2, "", "",
+            "room.toml:3: EntryLookControls.EntryMessage: holds double quotes without a "
+            "backslash, and UnescapedQuoteResponse says to ask. In a \"...\" string TOML "
+            "reads \\\" as a plain quote, so the backslash is gone: write the message between "
+            "single quotes, '...'"},
         QuoteCase{"ask, in an inline table's basic string",
                   "EntryLookControls = { EntryMessage = \"a \\\"b\\\"\" }\n", 2, 2, "", "",
                   "In a \"...\" string TOML reads"},

@@ -51,6 +51,7 @@ cases=(
   "--programs|1000|none|1|apt-get update && apt-get install --no-install-recommends $programs_packages||-"
   "|1000|none|1|libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb|installing ca-cert|-"
   "|1000|none|1|clang libclang-rt-14-dev scummvm nodejs npm||-"
+  "--package|1000|none|1|$programs_packages dpkg-dev file|lintian|-"
   "--programs|1000|refuses|1|the Debian packages could not be installed||-"
   "--programs|1000|refuses|1|apt-get update && apt-get install --no-install-recommends $programs_packages||-"
   "--programs|0|none|0|installing $programs_packages|Run this as root|apt-get install -y --no-install-recommends $programs_packages"

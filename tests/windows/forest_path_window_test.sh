@@ -16,30 +16,9 @@ source "$here/wine_session.sh"
 exe=$(realpath "$1")
 golden=$(realpath "$2")
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-give_up() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-quillet_pid=
-cleanup() {
-  if [ -n "$quillet_pid" ] && kill -0 "$quillet_pid" 2>/dev/null; then
-    kill "$quillet_pid" 2>/dev/null
-    wait "$quillet_pid" 2>/dev/null
-  fi
-  wine_session_end
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
-
-[ -n "${QUILLET_WINE_TEMPLATE:-}" ] || give_up "QUILLET_WINE_TEMPLATE names no Wine prefix"
-command -v xdotool >/dev/null || give_up "xdotool is not installed (scripts/install-deps installs it)"
-wine_session_start "$QUILLET_WINE_TEMPLATE" || give_up "no Wine session"
+# shellcheck source=tests/windows/window_driving.sh
+source "$here/window_driving.sh"
+window_test_start
 
 # The game folder on the desktop, the folder browser's root (without its src folder, which
 # Generate creates).
@@ -59,35 +38,6 @@ log="$WINE_SESSION_DIR/quillet.log"
 wine "$exe" >"$log" 2>&1 &
 quillet_pid=$!
 
-# wait_for_window CAPTION: prints the id of the shown window with exactly that caption.
-wait_for_window() {
-  local deadline=$((SECONDS + 30)) found
-  while :; do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    kill -0 "$quillet_pid" 2>/dev/null || { cat "$log" >&2; give_up "quillet ended before \"$1\" was shown"; }
-    [ $SECONDS -lt $deadline ] || { cat "$log" >&2; give_up "\"$1\" was not shown in time"; }
-    sleep 0.05
-  done
-}
-window_shown() {
-  [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
-}
-# keys WINDOW KEY...: gives WINDOW the keyboard focus and presses the keys there.
-keys() {
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" key --delay 30 "$@"
-}
-# field WINDOW MNEMONIC TEXT: moves to the field through its label's mnemonic (which selects its
-# text) and types the text over it.
-field() {
-  keys "$1" "alt+$2"
-  xdotool type --delay 30 "$3"
-}
 notice=$(wait_for_window Settings)
 window_shown "Quillet 2.0" && fail "the main window was shown before the \"Settings\" notice"
 keys "$notice" Return
@@ -145,15 +95,8 @@ cmp "$golden/logic5.txt" "$source_file" || fail "logic5.txt differs from the exp
 cmp "$golden/logic.005" "$compiled_file" || fail "logic.005 differs from the expected file"
 
 keys "$main" Escape
-deadline=$((SECONDS + 30))
-while kill -0 "$quillet_pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || give_up "Esc did not end quillet"
-  sleep 0.05
-done
-wait "$quillet_pid"
-status=$?
-quillet_pid=
-[ "$status" -eq 2 ] || { cat "$log" >&2; fail "Esc ended quillet with $status, not 2"; }
+wait_for_exit
+[ "$quillet_status" -eq 2 ] || { cat "$log" >&2; fail "Esc ended quillet with $quillet_status, not 2"; }
 
 # The saved settings: "    Name    TYPE    data" lines of the key, as reg prints them.
 key='HKCU\Software\HollowfenSoftware\QUILLET\Version2.0'
@@ -202,14 +145,7 @@ quillet_pid=$!
 main=$(wait_for_window "Quillet 2.0")
 window_shown Settings && fail "the second run showed the \"Settings\" notice"
 keys "$main" alt+x
-deadline=$((SECONDS + 30))
-while kill -0 "$quillet_pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || give_up "Exit did not end quillet"
-  sleep 0.05
-done
-wait "$quillet_pid"
-status=$?
-quillet_pid=
-[ "$status" -eq 2 ] || fail "Exit ended the second run with $status, not 2"
+wait_for_exit
+[ "$quillet_status" -eq 2 ] || fail "Exit ended the second run with $quillet_status, not 2"
 [ $failures -eq 0 ] || exit 1
 echo "PASS: the forest path room through quillet.exe under Wine"

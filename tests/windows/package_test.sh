@@ -5,9 +5,10 @@
 #  - each program imports only DLLs that every Windows has: nothing else needs to come with it;
 #  - each carries the program icon's images, a version resource and its manifest (Common
 #    Controls 6, DPI awareness);
-#  - with an installer: under Wine it installs for the user without asking, the installed
-#    quillet-gen.exe writes the forest path room's golden bytes, and the uninstaller removes
-#    every file it put there and its Apps entry, leaving the user's settings.
+#  - with an installer: under Wine it installs for the user without asking, registers the Apps
+#    entry (icon, version, size) and the room file type, the installed quillet-gen.exe writes the
+#    forest path room's golden bytes, and the uninstaller removes every file it put there, its
+#    Apps entry and the file type, leaving the user's settings.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/windows/wine_session.sh
@@ -108,8 +109,34 @@ if [ -n "$installer" ]; then
       "$golden/room.toml" >/dev/null 2>&1 || fail "the installed quillet-gen.exe failed"
     cmp "$scratch/game/logic.005" "$golden/logic.005" || fail "installed: logic.005"
     cmp "$scratch/game/src/logic5.txt" "$golden/logic5.txt" || fail "installed: src/logic5.txt"
-    wine_run 60 reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillet' \
-      /v DisplayName >/dev/null 2>&1 || fail "no Apps entry"
+    # The Apps entry and the room file type: key | value (empty: the key's default) | what its
+    # data must match (a bash pattern; ? stands for a \ of the path).
+    uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillet'
+    classes='HKCU\Software\Classes'
+    registered=(
+      "$uninstall_key|DisplayName|Quillet [0-9]*.[0-9]*.[0-9]*"
+      "$uninstall_key|DisplayVersion|[0-9]*.[0-9]*.[0-9]*"
+      "$uninstall_key|DisplayIcon|*?Programs?Quillet?quillet.exe,0"
+      "$uninstall_key|EstimatedSize|0x[0-9a-f]*[1-9a-f]*"
+      "$classes\Quillet.RoomFile||Quillet room file"
+      "$classes\Quillet.RoomFile\DefaultIcon||*?Programs?Quillet?quillet.exe,0"
+      "$classes\Quillet.RoomFile\shell\open\command||\"*?Programs?Quillet?quillet.exe\" \"%1\""
+      "$classes\.toml\OpenWithProgids|Quillet.RoomFile|"
+      "$classes\.toml||Quillet.RoomFile"
+    )
+    for entry in "${registered[@]}"; do
+      IFS='|' read -r key value pattern <<<"$entry"
+      if [ -n "$value" ]; then
+        lines=$(wine_run 60 reg query "$key" /v "$value" 2>/dev/null | tr -d '\r')
+      else
+        lines=$(wine_run 60 reg query "$key" /ve 2>/dev/null | tr -d '\r')
+      fi
+      data=$(awk -v name="${value:-(Default)}" '$1 == name && $2 ~ /^REG_/ {
+        sub(/^ *[^ ]+ +REG_[A-Z_]+ */, ""); print; exit }' <<<"$lines")
+      # shellcheck disable=SC2053
+      [[ "$lines" == *REG_* && "$data" == $pattern ]] ||
+        fail "the installer did not register $key ${value:-(default)} as '$pattern': $lines"
+    done
     wine_run 60 reg add 'HKCU\Software\HollowfenSoftware\QUILLET\Version2.0' /v IndenterCount \
       /t REG_DWORD /d 4 /f >/dev/null 2>&1 || fail "reg add"
 
@@ -119,8 +146,10 @@ if [ -n "$installer" ]; then
     # An uninstaller kept in place cannot remove itself, nor so its folder.
     rm -f "$programs/uninstall.exe"
     rmdir "$programs" 2>/dev/null || fail "the uninstaller left $(ls "$programs")"
-    ! wine_run 60 reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillet' \
-      >/dev/null 2>&1 || fail "the Apps entry stayed"
+    for key in "$uninstall_key" "$classes\Quillet.RoomFile" "$classes\Applications\quillet.exe" \
+      "$classes\.toml"; do
+      ! wine_run 60 reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left $key"
+    done
     wine_run 60 reg query 'HKCU\Software\HollowfenSoftware\QUILLET\Version2.0' /v IndenterCount \
       >/dev/null 2>&1 || fail "the uninstaller removed the user's settings"
   fi

@@ -66,6 +66,15 @@ gen 0 "forward slash path" --no-saved-settings --compiled-out "${windows_scratch
   "$room"
 cmp "$scratch/fwd.005" "$golden/logic.005" || fail "forward slash path: logic.005"
 
+# Paths given with forward slashes are told with the system's own separator only.
+mkdir "$WINE_SESSION_DIR/game"
+windows_game=$(wine_run 30 winepath -w "$WINE_SESSION_DIR/game" 2>/dev/null | tr -d '\r')
+gen 0 "forward slash game folder" --no-saved-settings -v --game "${windows_game//\\//}" "$room"
+expect_text "forward slash game folder" "$windows_game\\logic.005" "$scratch/out"
+if grep -q / "$scratch/out"; then
+  fail "forward slash game folder: a / in the listing: $(cat "$scratch/out")"
+fi
+
 gen 2 "missing room" --no-saved-settings --check "$scratch/none.toml" "$scratch"
 expect_text "missing room" "none.toml: cannot be read: No such file or directory" "$scratch/err"
 expect_text "folder as room" "cannot be read: is a folder" "$scratch/err"

@@ -54,7 +54,7 @@ TEST(WindowsRegistry, FirstRunLoadsFailAndTheSaveCreatesTheKeyWithEveryValue) {
   WindowsRegistry registry(FreshRoot());
   GeneratorOptions options;
   options.IndenterCount = 4;
-  options.HeaderCommentStyle = 9;  // kept as stored, with no range check
+  options.HeaderCommentStyle = kHeaderOneLine;  // the last style, not the first
   options.WriteToClipboard = 1;
   DefineNameTable names;
   names.SetListFilePath(folder / "___deflist.dat");
@@ -103,7 +103,7 @@ TEST(WindowsRegistry, FirstRunLoadsFailAndTheSaveCreatesTheKeyWithEveryValue) {
   EXPECT_TRUE(TryLoad(LoadLookWordGroup, registry, loadedLook));
   EXPECT_TRUE(TryLoad(LoadLastGamePath, registry, loadedPath));
   EXPECT_EQ(loaded.IndenterCount, 4);
-  EXPECT_EQ(loaded.HeaderCommentStyle, 9);
+  EXPECT_EQ(loaded.HeaderCommentStyle, kHeaderOneLine);
   EXPECT_EQ(loaded.WriteToClipboard, 1);
   EXPECT_EQ(loadedLook, 61);
   EXPECT_EQ(loadedPath, "C:\\Games\\Space Quest\\");

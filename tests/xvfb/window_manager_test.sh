@@ -38,6 +38,9 @@ esac
 xprop -id "$main" WM_TRANSIENT_FOR | grep -q 'not found' ||
   fail "the main window is transient for another window, which task bars leave out"
 xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window has no icon"
+# A fixed size: no maximize among the actions. (openbox's default title layout, NLIMC, still draws
+# a disabled maximize button between the iconify button and the caption, to keep the buttons in
+# their places; it goes with the iconify button, which the main window keeps.)
 actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
 case $actions in *MAXIMIZE*) fail "the main window can be maximised: $actions" ;; esac
 case $actions in *MINIMIZE*) ;; *) fail "the main window cannot be minimised: $actions" ;; esac

@@ -1,6 +1,8 @@
 #include "platform/qt/property_sheet_dialog.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +51,10 @@ PropertySheetDialog::PropertySheetDialog(std::string_view caption,
   }
 
   buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+  // No pictures on OK and Cancel, as on a Windows property sheet, whatever the style gives.
+  for (QAbstractButton* button : buttons_->buttons()) {
+    button->setIcon(QIcon());
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addWidget(buttons_);

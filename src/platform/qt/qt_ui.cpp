@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -119,6 +120,9 @@ MessageAnswer QtUi::ShowMessage(Window* owner, std::string_view text, std::strin
   QPushButton* first = nullptr;
   for (const QMessageBox::StandardButton button : ButtonsOf(buttons)) {
     QPushButton* added = box.addButton(button);
+    // Some styles and desktop themes put a picture on each standard button (a green tick on OK);
+    // a Windows message box has none, and neither have ours.
+    added->setIcon(QIcon());
     if (first == nullptr) {
       first = added;
     }

@@ -188,12 +188,16 @@ void Win32Ui::AppendSystemMenuSeparator(Window& window) {
   }
 }
 
-// The shell's "open" verb: Notepad, or whatever the user chose, for a README.txt.
+// The shell's "open" verb: Notepad, or whatever the user chose, for a README.txt. A system with
+// no program registered for the file's kind still has Notepad, which shows any text.
 bool Win32Ui::OpenInViewer(const std::string& path) {
   const std::wstring file = WideFromWindows1252(path);
-  const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-  return result > 32;  // smaller values are the shell's error codes
+  const auto opened = [](const wchar_t* what, const wchar_t* argument) {
+    // Values up to 32 are the shell's error codes.
+    return reinterpret_cast<INT_PTR>(
+               ShellExecuteW(nullptr, L"open", what, argument, nullptr, SW_SHOWNORMAL)) > 32;
+  };
+  return opened(file.c_str(), nullptr) || opened(L"notepad.exe", (L"\"" + file + L"\"").c_str());
 }
 
 void Win32Ui::SetClassIcon(Window& window, int icon) {

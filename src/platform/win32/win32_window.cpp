@@ -90,9 +90,8 @@ INT_PTR CALLBACK Win32Window::DialogProc(HWND handle, UINT message, WPARAM wPara
       // -1, -1 when the keyboard asked for the menu.
       const bool fromKeyboard = lParam == static_cast<LPARAM>(-1);
       const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      return window->ShowSystemMenu(fromKeyboard ? std::nullopt : std::optional<POINT>(at))
-                 ? TRUE
-                 : FALSE;
+      return window->ShowSystemMenu(fromKeyboard ? std::nullopt : std::optional<POINT>(at)) ? TRUE
+                                                                                            : FALSE;
     }
     case WM_HELP:
       if (window->ShowSystemMenu(std::nullopt)) {
@@ -268,8 +267,8 @@ bool Win32Window::ShowSystemMenu(std::optional<POINT> at) {
   } else {
     ClientToScreen(handle_, &where);
   }
-  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
-                                     where.x, where.y, 0, handle_, nullptr);
+  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, where.x,
+                                     where.y, 0, handle_, nullptr);
   if (chosen != 0) {
     SendMessageW(handle_, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
   }

@@ -1,4 +1,4 @@
-// A generator file that keeps to its layer: the standard library, the model, the generators.
+// A file of Generate's that keeps to its rules: the standard library, the model, the generators.
 #include <string>
 
 #include "compiled/logic_resource.h"

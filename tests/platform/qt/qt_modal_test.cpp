@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 #include <filesystem>
@@ -84,7 +86,22 @@ TEST(QtModalTest, ADialogEndedDuringInitIsNeverShown) {
   EXPECT_EQ(ui.RunModal(kSampleTemplate, log, nullptr), 3);
 }
 
+// A style that puts pictures on standard buttons, as Fusion does under some desktops.
+class PicturesOnButtons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 TEST(QtModalTest, MessageBoxesShowExactlyTheirCaptionTextButtonsAndIcon) {
+  const QString styleName = QApplication::style()->name();
+  QApplication::setStyle(new PicturesOnButtons(QStyleFactory::create(styleName)));
   struct Case {
     MessageButtons Buttons;
     MessageIcon Icon;
@@ -117,12 +134,16 @@ TEST(QtModalTest, MessageBoxesShowExactlyTheirCaptionTextButtonsAndIcon) {
       EXPECT_EQ(box->standardButtons(), c.Shown);
       EXPECT_EQ(box->defaultButton(), box->button(c.First));
       EXPECT_EQ(box->icon(), c.ShownIcon);
+      for (QAbstractButton* button : box->buttons()) {
+        EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+      }
       PressButton(window, c.Pressed);
     });
     EXPECT_EQ(ui.ShowMessage(nullptr, "The caf\xe9 folder does not exist.\n\nCreate it?",
                              "Create Folder", c.Buttons, c.Icon),
               c.Answer);
   }
+  QApplication::setStyle(QStyleFactory::create(styleName));
 }
 
 // A box about a file shows its path as the file system names it, caption included; a box whose

@@ -102,7 +102,8 @@ class FolderBrowserTest : public ::testing::Test {
     g_boxes.clear();
     Win32Ui ui(GetModuleHandleW(nullptr));
     g_watch = SetWindowsHookExW(WH_CBT, &PickFolder, nullptr, GetCurrentThreadId());
-    std::optional<std::string> chosen = ui.BrowseForFolder(nullptr, "Choose your game's folder:", "");
+    std::optional<std::string> chosen =
+        ui.BrowseForFolder(nullptr, "Choose your game's folder:", "");
     UnhookWindowsHookEx(g_watch);
     return chosen;
   }

@@ -1,0 +1,175 @@
+# What the layers' rules (cmake/layer_rules.cmake) say, as functions the build and the tests in
+# tests/layering share. Usable in a project and in script mode (cmake -P).
+
+set(QUILLET_COMPILED_SOURCE_REGEX "\\.(c|cc|cpp|cxx|m|mm)$")
+
+# quillet_layer_rule(<target> FOLDER <folder> [AS <dir>] | USES <target> | SYSTEM <prefix>): one
+# rule, as cmake/layer_rules.cmake writes them.
+macro(quillet_layer_rule target kind)
+  set(_rule_values ${ARGN})
+  if(NOT "${target}" IN_LIST QUILLET_RULE_TARGETS)
+    list(APPEND QUILLET_RULE_TARGETS "${target}")
+  endif()
+  if("${kind}" STREQUAL "FOLDER")
+    list(LENGTH _rule_values _rule_count)
+    if(DEFINED QUILLET_RULE_${target}_FOLDER)
+      string(APPEND QUILLET_RULE_ERRORS "\n  ${target}: two FOLDER rules")
+    elseif(_rule_count EQUAL 1)
+      set(QUILLET_RULE_${target}_FOLDER "${_rule_values}")
+    elseif(_rule_count EQUAL 3 AND "${_rule_values}" MATCHES "^[^;]+;AS;[^;]+$")
+      list(GET _rule_values 0 QUILLET_RULE_${target}_FOLDER)
+      list(GET _rule_values 2 QUILLET_RULE_${target}_AS)
+    else()
+      string(APPEND QUILLET_RULE_ERRORS "\n  ${target}: FOLDER ${_rule_values}")
+    endif()
+  elseif(("${kind}" STREQUAL "USES" OR "${kind}" STREQUAL "SYSTEM")
+         AND _rule_values MATCHES "^[^;]+$")
+    list(APPEND QUILLET_RULE_${target}_${kind} "${_rule_values}")
+  else()
+    string(APPEND QUILLET_RULE_ERRORS "\n  ${target}: ${kind} ${_rule_values}")
+  endif()
+endmacro()
+
+# quillet_load_layer_rules(<rules file>): the rules into variables of the caller's scope
+# (QUILLET_RULE_TARGETS, QUILLET_RULE_<target>_FOLDER/_AS/_USES/_SYSTEM); QUILLET_RULE_ERRORS holds
+# what is wrong with them, empty when nothing is.
+macro(quillet_load_layer_rules rules_file)
+  foreach(_rule_target IN LISTS QUILLET_RULE_TARGETS)
+    foreach(_rule_part IN ITEMS FOLDER AS USES SYSTEM)
+      unset(QUILLET_RULE_${_rule_target}_${_rule_part})
+    endforeach()
+  endforeach()
+  set(QUILLET_RULE_TARGETS "")
+  set(QUILLET_RULE_ERRORS "")
+  include("${rules_file}")
+  foreach(_rule_target IN LISTS QUILLET_RULE_TARGETS)
+    if(NOT DEFINED QUILLET_RULE_${_rule_target}_FOLDER)
+      string(APPEND QUILLET_RULE_ERRORS "\n  ${_rule_target}: no FOLDER rule")
+    endif()
+    foreach(_rule_used IN LISTS QUILLET_RULE_${_rule_target}_USES)
+      if(NOT DEFINED QUILLET_RULE_${_rule_used}_FOLDER)
+        string(APPEND QUILLET_RULE_ERRORS
+               "\n  ${_rule_target} uses ${_rule_used}, which has no FOLDER rule")
+      endif()
+    endforeach()
+  endforeach()
+endmacro()
+
+# quillet_layer_files(<out> <folder> <sources>): the files of a target made of <folder>: every file
+# in it (CMakeLists.txt aside) that is not a compiled source, since any of them can be included
+# (.h, .inc, .ipp and the like), and those of the compiled sources that are among <sources>. The
+# folder's subfolders are other targets.
+function(quillet_layer_files out folder sources)
+  file(GLOB found LIST_DIRECTORIES false "${folder}/*")
+  set(files "")
+  foreach(file IN LISTS found)
+    get_filename_component(name "${file}" NAME)
+    if(name STREQUAL "CMakeLists.txt")
+      continue()
+    endif()
+    if(NOT name MATCHES "${QUILLET_COMPILED_SOURCE_REGEX}" OR "${file}" IN_LIST sources)
+      list(APPEND files "${file}")
+    endif()
+  endforeach()
+  list(SORT files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# quillet_file_includes(<out> <file>): what each #include line of the file names, as written
+# ("model/limits.h", <vector>); a line that names nothing of that form gives "?<the line>".
+function(quillet_file_includes out file)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" rest "${line}")
+    string(REGEX MATCH "^(<[^>]*>|\"[^\"]*\")" included "${rest}")
+    if(included STREQUAL "")
+      set(included "?${line}")
+    endif()
+    list(APPEND names "${included}")
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# quillet_include_allowed(<out> <target> <included>): TRUE when the rules let <target> include
+# <included> (as quillet_file_includes gives it). Call after quillet_load_layer_rules.
+function(quillet_include_allowed out target included)
+  set(allowed FALSE)
+  if(included MATCHES "^<([a-z_]+)>$")
+    # The standard library's headers: bare lower-case names.
+    set(allowed TRUE)
+  elseif(included MATCHES "^<([^>]+)>$")
+    set(header "${CMAKE_MATCH_1}")
+    foreach(prefix IN LISTS QUILLET_RULE_${target}_SYSTEM)
+      string(FIND "${header}" "${prefix}" at)
+      if(at EQUAL 0)
+        set(allowed TRUE)
+      endif()
+    endforeach()
+  elseif(included MATCHES "^\"(.+)/[^/]+\"$" AND NOT included MATCHES "(\"|/)\\.\\.?/")
+    # A project header, by the folder a target publishes its headers as: the target's own or
+    # that of a target it uses, exactly (platform/qt/ is not platform/).
+    string(REGEX REPLACE "^\"(.+)/[^/]+\"$" "\\1" folder "${included}")
+    foreach(owner IN ITEMS ${target} ${QUILLET_RULE_${target}_USES})
+      if(DEFINED QUILLET_RULE_${owner}_AS AND folder STREQUAL QUILLET_RULE_${owner}_AS)
+        set(allowed TRUE)
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${allowed} PARENT_SCOPE)
+endfunction()
+
+# quillet_layer_faults(<out> <target> <file>...): "<file>: #include <what>" for every include of
+# the files that the rules do not let <target> make.
+function(quillet_layer_faults out target)
+  set(faults "")
+  foreach(file IN LISTS ARGN)
+    quillet_file_includes(names "${file}")
+    foreach(included IN LISTS names)
+      quillet_include_allowed(allowed ${target} "${included}")
+      if(NOT allowed)
+        list(APPEND faults "${file}: #include ${included}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+# quillet_folder_faults(<out> <project dir>): the folders under src/ and tools/ that hold files
+# (CMakeLists.txt aside) but are not the FOLDER of exactly one target, and the FOLDER rules that
+# name no folder.
+function(quillet_folder_faults out project_dir)
+  set(faults "")
+  foreach(top IN ITEMS src tools)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${project_dir}"
+         "${project_dir}/${top}/*")
+    set(folders "")
+    foreach(file IN LISTS files)
+      get_filename_component(name "${file}" NAME)
+      if(NOT name STREQUAL "CMakeLists.txt")
+        get_filename_component(folder "${file}" DIRECTORY)
+        list(APPEND folders "${folder}")
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+      set(owners "")
+      foreach(target IN LISTS QUILLET_RULE_TARGETS)
+        if(QUILLET_RULE_${target}_FOLDER STREQUAL folder)
+          list(APPEND owners ${target})
+        endif()
+      endforeach()
+      list(LENGTH owners count)
+      if(NOT count EQUAL 1)
+        list(APPEND faults "${folder} is the folder of ${count} targets (${owners})")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(target IN LISTS QUILLET_RULE_TARGETS)
+    if(DEFINED QUILLET_RULE_${target}_FOLDER
+       AND NOT IS_DIRECTORY "${project_dir}/${QUILLET_RULE_${target}_FOLDER}")
+      list(APPEND faults "${target}'s folder ${QUILLET_RULE_${target}_FOLDER} does not exist")
+    endif()
+  endforeach()
+  set(${out} "${faults}" PARENT_SCOPE)
+endfunction()

@@ -1,2 +1,0 @@
-// A model file that uses a generator.
-#include "sourcegen/source_text.h"

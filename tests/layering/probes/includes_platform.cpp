@@ -1,2 +1,0 @@
-// A generator file that asks the user something itself.
-#include "platform/ui.h"
