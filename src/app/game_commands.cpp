@@ -8,6 +8,7 @@
 #include "generate/generate.h"
 #include "generate/generate_game_folder.h"
 #include "generate/main_window_boxes.h"
+#include "platform/folder_lock.h"
 
 namespace quillet {
 
@@ -38,7 +39,10 @@ void GameCommands::GenerateIntoGame(platform::Window& mainWindow) {
     GeneratorOptions noFiles = options;
     noFiles.GenerateCompiledCode = 0;
     noFiles.GenerateSource = 0;
-    gameFolder = PrepareGameFolder(ui_, mainWindow, noFiles, state_.Room.Logic.LogicNumber);
+    // The add below takes the folder's lock itself: this one ends with the check.
+    platform::FolderLock checkLock;
+    gameFolder = PrepareGameFolder(ui_, mainWindow, noFiles, state_.Room.Logic.LogicNumber,
+                                   checkLock, state_.FolderLockWait);
     if (!gameFolder) {
       return;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -20,6 +21,7 @@
 #include "model/exceptions.h"
 #include "model/flags.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
 #include "sourcegen/logic_source.h"
@@ -33,7 +35,18 @@ struct PlannedOutput {
   std::string Path;
   std::string Bytes;
   std::string RoomFile;
+  bool InGameFolder = false;       // a link there may lead only within the game folder
+  platform::DestinationLook Look;  // what is there, from the one look the run takes
 };
+
+// The folder a named output goes into ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::size_t separator = path.rfind(platform::kPathSeparator);
+  if (separator == std::string::npos) {
+    return ".";
+  }
+  return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
 
 std::string WithSeparator(std::string folder) {
   if (folder.empty() || folder.back() != platform::kPathSeparator) {
@@ -146,6 +159,32 @@ class Generator {
     return !(request_.Strict && checks::HasWarnings(findings));
   }
 
+  // Takes the locks of the folders this run writes into, waiting for another run that writes
+  // there; held from the checks of what is there to the last flush. A folder that is not there
+  // needs none: the checks or the write tell about it.
+  bool LockOutputFolders() {
+    std::vector<std::string> folders;
+    if (request_.GameFolder) {
+      folders.push_back(*request_.GameFolder);
+    }
+    for (const std::optional<std::string>* named : {&request_.CompiledOut, &request_.SourceOut}) {
+      if (named->has_value()) {
+        folders.push_back(FolderOf(**named));
+      }
+    }
+    std::erase_if(folders,
+                  [](const std::string& folder) { return !platform::FolderExists(folder); });
+    const platform::FileResult locked =
+        platform::LockFolders(folders, request_.LockWait, locks_, [&](const std::string& folder) {
+          errors_ << "quillet-gen: waiting for another Quillet run writing " << folder << "...\n";
+          errors_.flush();
+        });
+    if (!locked) {
+      return Report({locked.Describe() + "; nothing was written"});
+    }
+    return true;
+  }
+
   // Decides where each output built goes.
   bool PlanOutputs() {
     std::vector<std::string> problems;
@@ -164,6 +203,13 @@ class Generator {
         problems.push_back(problem->Describe() + "; nothing was written");
         return Report(problems);
       }
+    }
+    // A link in the game folder may lead only within it or its src folder (each where its own
+    // links lead): a folder from someone else cannot aim a replacement at any file of the user's.
+    sourceFolder_ = gameFolder + "src";
+    guardedFolders_ = {gameFolder, sourceFolder_};
+    if (request_.GameFolder) {
+      gameFolderLooker_ = std::make_unique<platform::DestinationLooker>(guardedFolders_);
     }
     std::map<int, std::string> addedBy;
     // In the rooms' order, so that problems and the set of files come out as a serial run gives
@@ -189,7 +235,7 @@ class Generator {
         }
         if (request_.GameFolder && IsOn(room.Options.GenerateCompiledCode)) {
           Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
-               problems);
+               problems, true);
         }
         if (request_.AddToGame) {
           const int number = room.Room.Logic.LogicNumber;
@@ -216,12 +262,11 @@ class Generator {
         if (WantsSourceFile(room.Options)) {
           needsSourceFolder_ = true;
           Plan(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
-               problems);
+               problems, true);
         }
         outputs.Source.reset();
       }
     }
-    sourceFolder_ = gameFolder + "src";
     if (needsSourceFolder_ && platform::PathExists(sourceFolder_) &&
         !platform::FolderExists(sourceFolder_)) {
       problems.push_back(sourceFolder_ + ": " + NoFolderReason(sourceFolder_));
@@ -242,19 +287,22 @@ class Generator {
     bool createdSourceFolder = false;
     if (needsSourceFolder_ && !platform::FolderExists(sourceFolder_)) {
       const platform::FileResult created = platform::CreateFolder(sourceFolder_);
-      if (!created) {
+      // One that another program made meanwhile is as good, and not this run's to remove.
+      if (!created && !(created.Error() == EEXIST && platform::FolderExists(sourceFolder_))) {
         problems.push_back(sourceFolder_ +
                            ": the src folder cannot be created: " + created.Reason());
         return Report(problems);
       }
-      createdSourceFolder = true;
+      createdSourceFolder = created.Ok();
     }
     std::vector<platform::FileToWrite> files;
     files.reserve(outputs_.size());
     for (const PlannedOutput& output : outputs_) {
-      files.push_back({output.Path, output.Bytes});
+      files.push_back({output.Path, output.Bytes, {}, &output.Look});
     }
-    const platform::FileResult written = platform::WriteFilesAtomically(files);
+    std::vector<std::string> writtenTo;
+    const platform::FileResult written = platform::WriteFilesAtomically(files, writtenTo);
+    locks_.clear();
     if (!written) {
       if (createdSourceFolder) {
         platform::RemoveEmptyFolder(sourceFolder_);  // left as it was: not there
@@ -267,8 +315,9 @@ class Generator {
       if (createdSourceFolder) {
         list << "created " << sourceFolder_ << '\n';
       }
-      for (const PlannedOutput& output : outputs_) {
-        list << "wrote " << output.Path << " (from " << output.RoomFile << ")\n";
+      // The file that got the bytes: where a link at the output's path leads.
+      for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        list << "wrote " << writtenTo[i] << " (from " << outputs_[i].RoomFile << ")\n";
       }
     }
     return Report(problems);
@@ -276,6 +325,8 @@ class Generator {
 
   // Adds every room's compiled logic to the game, once the files are written.
   bool AddToGame() {
+    // The add takes the game folder's lock itself; this run's own must not keep it waiting.
+    locks_.clear();
     game::AddReport report;
     const auto waiting = [&](game::AddStep step) {
       if (step == game::AddStep::kWaitingForLock) {
@@ -358,23 +409,35 @@ class Generator {
   }
 
   void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,
-            std::vector<std::string>& problems) {
+            std::vector<std::string>& problems, bool inGameFolder = false) {
     const auto earlier = plannedPaths_.find(path);
     if (earlier != plannedPaths_.end()) {
       problems.push_back(roomFile + ": " + path + " would also be written for " + earlier->second +
                          " (the same logic number twice?)");
       return;
     }
-    if (platform::PathExists(path) && !platform::FileExists(path)) {
-      problems.push_back(path + ": exists and is not a file");
-      return;
-    }
-    if (platform::FileExists(path) && !request_.Force) {
-      problems.push_back(path + ": already exists (use --force to replace it)");
-      return;
+    // One look at each output's path: the checks go by it, and so does the write.
+    platform::DestinationLook look =
+        inGameFolder ? gameFolderLooker_->Look(path) : plainLooker_.Look(path);
+    switch (look.What()) {
+      case platform::DestinationLook::Found::NotAFile:
+        problems.push_back(path + ": exists and is not a file");
+        return;
+      case platform::DestinationLook::Found::Refused:
+        // A file that cannot be written there (read-only, a link out of the game folder, a name
+        // too long): the write stops at it before anything is written, and says so.
+        break;
+      case platform::DestinationLook::Found::File:
+        if (!request_.Force) {
+          problems.push_back(path + ": already exists (use --force to replace it)");
+          return;
+        }
+        break;
+      case platform::DestinationLook::Found::Nothing:
+        break;
     }
     plannedPaths_.emplace(path, roomFile);
-    outputs_.push_back({path, bytes, roomFile});
+    outputs_.push_back({path, bytes, roomFile, inGameFolder, std::move(look)});
   }
 
   bool Report(const std::vector<std::string>& problems) {
@@ -393,6 +456,10 @@ class Generator {
   std::map<std::string, std::string> plannedPaths_;
   std::string stdoutText_;
   std::string sourceFolder_;
+  std::vector<std::string> guardedFolders_;
+  std::unique_ptr<platform::DestinationLooker> gameFolderLooker_;
+  platform::DestinationLooker plainLooker_;
+  std::vector<platform::FolderLock> locks_;
   bool needsSourceFolder_ = false;
 };
 
@@ -405,6 +472,10 @@ int GenerateRooms(const GenerateRequest& request, const GeneratorOptions& option
     // The outputs of the good rooms are checked as well when some room is bad, so that every
     // problem shows in one run; nothing is written then.
     const bool roomsGood = generator.ReadRooms(options, names);
+    // Only a run that may write takes turns with the others; --check looks, as any reader may.
+    if (!request.CheckOnly && roomsGood && !generator.LockOutputFolders()) {
+      return kExitBadInput;
+    }
     const bool outputsGood = generator.PlanOutputs();
     if (!roomsGood || !outputsGood) {
       return kExitBadInput;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
+#include "platform/folder_lock.h"
 
 namespace quillet::cli {
 
@@ -22,8 +24,10 @@ struct GenerateRequest {
   bool CheckOnly = false;                  // validate, write nothing
   bool Strict = false;                     // the checks' warnings are errors
   bool Verbose = false;                    // list every file written
-  std::size_t Threads = 0;                 // rooms read and built at once, at most (0: one a core)
-  bool AddToGame = false;                  // --add-to-game: into the AGI game in GameFolder
+  // How long to wait for another Quillet run that writes the same folders.
+  std::chrono::milliseconds LockWait = platform::kFolderLockWait;
+  std::size_t Threads = 0;  // rooms read and built at once, at most (0: one a core)
+  bool AddToGame = false;   // --add-to-game: into the AGI game in GameFolder
 };
 
 inline constexpr int kExitSuccess = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
 #include "model/logic_description.h"
+#include "platform/folder_lock.h"
 
 namespace quillet {
 
@@ -13,6 +16,8 @@ struct AppState {
   RoomDescription Room;
   GeneratorOptions Options;
   DefineNameTable Names;
+  // How long Generate waits for another Quillet run that writes the game folder.
+  std::chrono::milliseconds FolderLockWait = platform::kFolderLockWait;
 };
 
 }  // namespace quillet

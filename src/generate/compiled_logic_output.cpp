@@ -4,6 +4,7 @@
 
 #include "compiled/logic_resource.h"
 #include "generate/output_error_box.h"
+#include "generate/source_output.h"
 #include "platform/files.h"
 
 namespace quillet {
@@ -24,7 +25,7 @@ bool WriteCompiledLogic(const RoomDescription& room, const GeneratorOptions& opt
   const std::string_view bytes(reinterpret_cast<const char*>(logic.Bytes.data()),
                                logic.Bytes.size());
   if (platform::WriteFileAtomically(CompiledLogicFileName(gameFolder, room.Logic.LogicNumber),
-                                    bytes)) {
+                                    bytes, GameOutputLinkFolders(gameFolder))) {
     return true;
   }
   ShowOutputError(boxes, kCompiledLogicOpenFailedText);

@@ -57,8 +57,10 @@ GenerateOutcome Generate(platform::Ui& ui, platform::Clipboard& clipboard, AppSt
     });
     return outcome;
   }
-  const std::optional<std::string> gameFolder =
-      PrepareGameFolder(ui, mainWindow, options, state.Room.Logic.LogicNumber);
+  // Held from the checks of what is in the game folder to the last flush of the files.
+  platform::FolderLock lock;
+  const std::optional<std::string> gameFolder = PrepareGameFolder(
+      ui, mainWindow, options, state.Room.Logic.LogicNumber, lock, state.FolderLockWait);
   if (!gameFolder) {
     return outcome;
   }

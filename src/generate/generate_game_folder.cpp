@@ -1,11 +1,15 @@
 #include "generate/generate_game_folder.h"
 
+#include <cerrno>
+
 #include "generate/compiled_logic_output.h"
 #include "generate/main_window_boxes.h"
 #include "generate/main_window_browse.h"
+#include "generate/output_error_box.h"
 #include "generate/source_output.h"
 #include "model/flags.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "resources/dialog_templates.h"
 
 namespace quillet {
@@ -45,6 +49,10 @@ constexpr BoxText kReplaceCompiledFileQuestion = {
 
 constexpr std::string_view kSourceFolderName = "src";
 
+// The first line of the box that tells that another run kept the game folder; the folder and why
+// follow on the second.
+constexpr std::string_view kFolderBusyText = "No file was written: the old files are as they were.";
+
 class GameFolderPreparation {
  public:
   GameFolderPreparation(platform::Ui& ui, Window& mainWindow) : ui_(ui), window_(mainWindow) {}
@@ -70,6 +78,17 @@ class GameFolderPreparation {
       return std::nullopt;
     }
     return path;
+  }
+
+  // Waits for this run's turn at writing the folder; tells why when it does not come.
+  bool TakeTurn(const std::string& gameFolder, platform::FolderLock& lock,
+                std::chrono::milliseconds wait) {
+    const platform::FileResult locked = platform::LockFolder(gameFolder, wait, lock);
+    if (!locked) {
+      ShowOutputError(ui_, std::string(kFolderBusyText) + "\n" + locked.Describe());
+      return false;
+    }
+    return true;
   }
 
   // The game folder (path ending with the separator) exists, or the user had it created.
@@ -100,7 +119,9 @@ class GameFolderPreparation {
       Tell(refused);
       return false;
     }
-    if (!platform::CreateFolder(folder)) {
+    // A folder that another program made meanwhile is as good as one made here.
+    const platform::FileResult created = platform::CreateFolder(folder);
+    if (!created && !(created.Error() == EEXIST && platform::FolderExists(folder))) {
       Tell(kCannotCreateFolder);
       return false;
     }
@@ -121,10 +142,12 @@ class GameFolderPreparation {
 
 std::optional<std::string> PrepareGameFolder(platform::Ui& ui, Window& mainWindow,
                                              const GeneratorOptions& options,
-                                             std::int32_t logicNumber) {
+                                             std::int32_t logicNumber, platform::FolderLock& lock,
+                                             std::chrono::milliseconds lockWait) {
   GameFolderPreparation preparation(ui, mainWindow);
   std::optional<std::string> gameFolder = preparation.ReadGamePath();
-  if (!gameFolder || !preparation.EnsureGameFolder(*gameFolder)) {
+  if (!gameFolder || !preparation.EnsureGameFolder(*gameFolder) ||
+      !preparation.TakeTurn(*gameFolder, lock, lockWait)) {
     return std::nullopt;
   }
   if (IsOn(options.GenerateSource) && IsOn(options.WriteToFile)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "model/generator_options.h"
 #include "model/limits.h"
+#include "platform/folder_lock.h"
 #include "platform/ui.h"
 
 namespace quillet {
@@ -24,8 +26,13 @@ inline constexpr std::size_t kTooLongGamePathChars = kMaxPathChars - kLongestOut
 // existing output file is replaced. Everything is asked before anything is written. Returns the
 // game folder ending with the separator, or none when Generate must stop (the user has been told
 // or has said No).
+//
+// From the moment the game folder exists, this run takes its turn with other Quillet runs that
+// write the folder: `lock` holds the folder for the checks and for the write that follows, and
+// another run's turn is waited for (lockWait at most, then the output error box says so).
 std::optional<std::string> PrepareGameFolder(platform::Ui& ui, platform::Window& mainWindow,
                                              const GeneratorOptions& options,
-                                             std::int32_t logicNumber);
+                                             std::int32_t logicNumber, platform::FolderLock& lock,
+                                             std::chrono::milliseconds lockWait);
 
 }  // namespace quillet

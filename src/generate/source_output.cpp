@@ -17,9 +17,16 @@ std::string LogicSourcePath(const std::string& gameFolder, std::int32_t logicNum
   return path;
 }
 
+std::vector<std::string> GameOutputLinkFolders(const std::string& gameFolder) {
+  std::string sourceFolder = LogicSourcePath(gameFolder, 0);
+  sourceFolder.resize(sourceFolder.rfind(platform::kPathSeparator));
+  return {gameFolder, sourceFolder};
+}
+
 bool WriteLogicSourceFile(const std::string& path, std::string_view text,
-                          platform::MessageBoxes& messageBoxes) {
-  if (platform::WriteFileAtomically(path, text)) {
+                          platform::MessageBoxes& messageBoxes,
+                          std::span<const std::string> linkFolders) {
+  if (platform::WriteFileAtomically(path, text, linkFolders)) {
     return true;
   }
   ShowOutputError(messageBoxes, kSourceFileErrorText);
@@ -44,7 +51,7 @@ void GenerateLogicSource(const RoomDescription& room, const GeneratorOptions& op
   if (IsOn(options.WriteToFile)) {
     // A file that cannot be written is told and the clipboard step still runs.
     WriteLogicSourceFile(LogicSourcePath(gameFolder, room.Logic.LogicNumber), source.Text,
-                         messageBoxes);
+                         messageBoxes, GameOutputLinkFolders(gameFolder));
   }
   if (IsOn(options.WriteToClipboard)) {
     CopyTextToClipboard(source.Text, clipboard);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
@@ -19,10 +21,17 @@ inline constexpr std::string_view kSourceFileErrorText = "could not open file fo
 // in between when it does not.
 std::string LogicSourcePath(const std::string& gameFolder, std::int32_t logicNumber);
 
+// The folders a symbolic link among the game folder's outputs may lead into: the game folder and
+// its src folder (each where its own links lead). A game folder from someone else cannot aim a
+// replacement at any other file of the user's.
+std::vector<std::string> GameOutputLinkFolders(const std::string& gameFolder);
+
 // Replaces the file with the text, or leaves whatever was there untouched and shows the error box
-// (no owner, OK only). False when the file was not written.
+// (no owner, OK only); a link at path is written through only into linkFolders (none: anywhere).
+// False when the file was not written.
 bool WriteLogicSourceFile(const std::string& path, std::string_view text,
-                          platform::MessageBoxes& messageBoxes);
+                          platform::MessageBoxes& messageBoxes,
+                          std::span<const std::string> linkFolders = {});
 
 // Puts the text on the clipboard; an empty text leaves the clipboard alone. The clipboard's
 // exceptions pass to the caller.

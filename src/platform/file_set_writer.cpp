@@ -32,6 +32,8 @@ struct Pending {
   enum class State { Writing, Placed, Replaced, Done } Stage = State::Writing;
 };
 
+}  // namespace
+
 class FileSetWriter {
  public:
   FileSetWriter(std::span<const FileToWrite> files, FileSetSystem& system)
@@ -101,8 +103,14 @@ class FileSetWriter {
     for (const FileToWrite& file : files_) {
       Pending entry;
       entry.File = &file;
-      if (FileResult resolved = system_.Resolve(file.Path, LinkFoldersOf(file), entry.Where);
-          !resolved) {
+      if (file.Look != nullptr) {
+        // Looked at already, for the checks before this write.
+        if (!file.Look->Result()) {
+          return file.Look->Result();
+        }
+        entry.Where = *file.Look->destination_;
+      } else if (FileResult resolved = system_.Resolve(file.Path, LinkFoldersOf(file), entry.Where);
+                 !resolved) {
         return resolved;
       }
       if (!targets.insert(entry.Where.SameFileKey).second) {
@@ -218,7 +226,38 @@ class FileSetWriter {
   std::map<std::pair<const std::string*, std::size_t>, std::vector<fs::path>> linkFolders_;
 };
 
-}  // namespace
+struct DestinationLooker::Folders {
+  bool Guarded = false;
+  std::vector<fs::path> Final;
+};
+
+DestinationLooker::DestinationLooker(std::span<const std::string> linkFolders)
+    : folders_(std::make_unique<Folders>()) {
+  folders_->Guarded = !linkFolders.empty();
+  for (const std::string& folder : linkFolders) {
+    if (std::optional<fs::path> final = NativeFileSetSystem().FinalFolderPath(folder)) {
+      folders_->Final.push_back(std::move(*final));
+    }
+  }
+}
+
+DestinationLooker::~DestinationLooker() = default;
+
+DestinationLook DestinationLooker::Look(const std::string& path) const {
+  DestinationLook look;
+  auto destination = std::make_shared<Destination>();
+  look.result_ = NativeFileSetSystem().Resolve(path, folders_->Guarded ? &folders_->Final : nullptr,
+                                               *destination);
+  if (look.result_) {
+    look.found_ =
+        destination->Existed ? DestinationLook::Found::File : DestinationLook::Found::Nothing;
+    look.destination_ = std::move(destination);
+  } else {
+    look.found_ =
+        destination->NotAFile ? DestinationLook::Found::NotAFile : DestinationLook::Found::Refused;
+  }
+  return look;
+}
 
 bool PathLiesIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
   auto inPath = path.begin();
@@ -263,7 +302,12 @@ FileResult WriteFilesAtomically(std::span<const FileToWrite> files,
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const FileToWrite file{path, bytes};
+  return WriteFileAtomically(path, bytes, {});
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               std::span<const std::string> linkFolders) {
+  const FileToWrite file{path, bytes, linkFolders};
   return WriteFilesAtomically(std::span<const FileToWrite>(&file, 1));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,46 @@ std::string TemporaryFolder();
 // The process's current directory, or empty when it cannot be told.
 std::string CurrentDirectory();
 
+struct Destination;  // what the file-set writer found where a file goes
+
+// One look at where a file goes, taken before a write: what the checks before it need to know,
+// kept so that the write itself does not look again.
+class DestinationLook {
+ public:
+  enum class Found {
+    Nothing,   // no file there: the write makes one
+    File,      // a file the write replaces (a link to one, followed)
+    NotAFile,  // a folder, a device, a link to no file or to something else
+    Refused,   // a file that cannot be written (read-only, a link out of its folders, ...)
+  };
+  Found What() const { return found_; }
+  // Success for Nothing and File; otherwise what a write there fails with.
+  const FileResult& Result() const { return result_; }
+
+ private:
+  friend class DestinationLooker;
+  friend class FileSetWriter;
+  Found found_ = Found::Nothing;
+  FileResult result_ = FileResult::Success();
+  std::shared_ptr<const Destination> destination_;
+};
+
+// Looks at destinations, with the folders their symbolic links may lead into resolved once (see
+// FileToWrite::LinkFolders; none: anywhere).
+class DestinationLooker {
+ public:
+  explicit DestinationLooker(std::span<const std::string> linkFolders = {});
+  ~DestinationLooker();
+  DestinationLooker(const DestinationLooker&) = delete;
+  DestinationLooker& operator=(const DestinationLooker&) = delete;
+
+  DestinationLook Look(const std::string& path) const;
+
+ private:
+  struct Folders;
+  std::unique_ptr<Folders> folders_;
+};
+
 // One file of a set to write: where, and exactly which bytes.
 struct FileToWrite {
   std::string Path;
@@ -71,6 +112,9 @@ struct FileToWrite {
   // folders or below (each folder taken where its own links lead), and refused, naming the link
   // and where it leads, when it does not: a folder from someone else cannot aim a write anywhere.
   std::span<const std::string> LinkFolders = {};
+  // A look at Path taken for the checks before the write (under the same folder lock): the write
+  // goes by it instead of looking again, and LinkFolders are the looker's.
+  const DestinationLook* Look = nullptr;
 };
 
 // Writes every file of the set or none: each destination afterwards holds either its new bytes
@@ -97,6 +141,10 @@ FileResult WriteFilesAtomically(std::span<const FileToWrite> files,
 
 // The same for one file.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same for one file whose symbolic link may lead only into linkFolders (see
+// FileToWrite::LinkFolders).
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               std::span<const std::string> linkFolders);
 
 // "<n> MiB", "<n> KiB" or "<n> bytes", for messages about size limits.
 std::string ByteSizeText(std::size_t bytes);

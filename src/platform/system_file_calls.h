@@ -77,6 +77,9 @@ struct Destination {
   std::uint32_t Mode = 0;
   std::int64_t Owner = -1;
   std::int64_t Group = -1;
+  // Set with a refusal: what is there is no file (a folder, a device, a link to no file or to
+  // something else), as against a file that cannot be written.
+  bool NotAFile = false;
 };
 
 // A temporary file on its way: where it is, the open handle while it is written, and which file

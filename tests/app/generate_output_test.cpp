@@ -2,8 +2,13 @@
 // the generators' failures, which the main window reports and survives.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <future>
+#include <thread>
+
 #include "file_size_limit.h"
 #include "main_window_fixture.h"
+#include "platform/folder_lock.h"
 #include "sourcegen/logic_source.h"
 
 namespace quillet {
@@ -150,6 +155,90 @@ TEST_F(MainWindowTest, ASourceFileThatFailsPartWayKeepsItsOldBytes) {
   }
   EXPECT_EQ(ReadFileBytes(game + "logic.005"), GoldenBytes("forest-path/logic.005"));
   EXPECT_EQ(ReadFileBytes(game + "src/logic5.txt"), "old source");
+}
+
+TEST_F(MainWindowTest, AFileTheUserMadeReadOnlyCannotBeOpenedAndStaysAsItWas) {
+  const std::string game = MakeGameFolder();
+  WriteFileBytes(game + "logic.005", "old compiled");
+  WriteFileBytes(game + "src/logic5.txt", "old source");
+  // The write permission taken away (on Windows the read-only attribute): it binds root too, as
+  // the attribute binds administrators, so the case holds where the tests run as root.
+  const auto writable = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                        std::filesystem::perms::others_write;
+  std::filesystem::permissions(game + "logic.005", writable, std::filesystem::perm_options::remove);
+  ScriptedDialog& window = OpenWithGamePath(game);
+  window.Type(kIdLogicNumber, "5");
+  ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage("couldn't open file for compiled logic");
+
+  window.Click(kIdGenerate);
+
+  std::filesystem::permissions(game + "logic.005", writable, std::filesystem::perm_options::add);
+  EXPECT_EQ(LastMessage().Owner, nullptr);
+  EXPECT_EQ(LastMessage().Caption, "error");
+  EXPECT_EQ(ReadFileBytes(game + "logic.005"), "old compiled");
+  EXPECT_NE(ReadFileBytes(game + "src/logic5.txt"), "old source");  // the other output still runs
+}
+
+TEST_F(MainWindowTest, ASourceFileLinkedOutOfTheGameFolderIsRefused) {
+  const std::string game = MakeGameFolder();
+  WriteFileBytes(folder_ / "victim.txt", "the user's own");
+  std::error_code linkError;
+  std::filesystem::create_symlink("../../victim.txt", game + "src/logic5.txt", linkError);
+  if (linkError) {
+    GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+  }
+  ScriptedDialog& window = OpenWithGamePath(game);
+  window.Type(kIdLogicNumber, "5");
+  ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage("could not open file for logic source");
+
+  window.Click(kIdGenerate);
+
+  EXPECT_EQ(ReadFileBytes(folder_ / "victim.txt"), "the user's own");
+  EXPECT_TRUE(std::filesystem::is_symlink(game + "src/logic5.txt"));
+  EXPECT_TRUE(platform::FileExists(game + "logic.005"));
+
+  // A link that stays within the game folder is written through.
+  WriteFileBytes(game + "src/kept.txt", "old source");
+  std::filesystem::remove(game + "src/logic5.txt");
+  std::filesystem::create_symlink("kept.txt", game + "src/logic5.txt");
+  ui_.ExpectMessage(kReplaceSourceQuestion, platform::kAnswerYes);
+  ui_.ExpectMessage(kReplaceCompiledQuestion, platform::kAnswerYes);
+  window.Click(kIdGenerate);
+  EXPECT_NE(ReadFileBytes(game + "src/kept.txt"), "old source");
+  EXPECT_TRUE(std::filesystem::is_symlink(game + "src/logic5.txt"));
+}
+
+TEST_F(MainWindowTest, AGameFolderAnotherRunWritesIsWaitedForThenToldAndNothingIsWritten) {
+  const std::string game = MakeGameFolder();
+  state_.FolderLockWait = std::chrono::milliseconds(1000);
+  ScriptedDialog& window = OpenWithGamePath(game);
+  window.Type(kIdLogicNumber, "5");
+  // The other run holds the folder on a thread of its own, as another process would.
+  std::promise<void> locked;
+  std::promise<void> finish;
+  std::thread other([&] {
+    platform::FolderLock lock;
+    EXPECT_TRUE(platform::LockFolder(game, std::chrono::milliseconds(0), lock));
+    locked.set_value();
+    finish.get_future().wait();
+  });
+  locked.get_future().wait();
+  ui_.ExpectMessage("No file was written: the old files are as they were.\n" + game +
+                    ": is being written by another Quillet run, which did not finish within 1 "
+                    "second");
+
+  window.Click(kIdGenerate);
+  finish.set_value();
+  other.join();
+
+  EXPECT_EQ(LastMessage().Owner, nullptr);
+  EXPECT_EQ(LastMessage().Caption, "error");
+  EXPECT_FALSE(platform::PathExists(game + "logic.005"));
+  window.Click(kIdGenerate);  // its turn now
+  EXPECT_TRUE(platform::FileExists(game + "logic.005"));
 }
 
 TEST_F(MainWindowTest, ARoomWhoseSourceWouldPassTheLimitIsRefusedAndGoesNowhere) {

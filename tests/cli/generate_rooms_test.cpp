@@ -8,11 +8,14 @@
 #endif
 
 #include <filesystem>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include "file_size_limit.h"
 #include "model/quoted_input.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "sourcegen/logic_source.h"
 #include "temp_folder.h"
 
@@ -308,25 +311,32 @@ TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
   EXPECT_THAT(Entries(game), UnorderedElementsAre("logic.005"));
 }
 
-TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
+TEST_F(GenerateRoomsTest, LinksWithinTheGameFolderAreFollowedAndStay) {
   const std::string real = folder_ / "real-game";
   ASSERT_TRUE(platform::CreateFolder(real));
   ASSERT_TRUE(platform::CreateFolder(real + "/src"));
+  ASSERT_TRUE(platform::CreateFolder(real + "/kept"));
   std::error_code linkError;
   std::filesystem::create_symlink(real, folder_ / "game", linkError);
   if (linkError) {
     GTEST_SKIP() << "no symbolic links here: " << linkError.message();
   }
-  WriteFileBytes(folder_ / "kept-logic.005", "old");
-  std::filesystem::create_symlink(folder_ / "kept-logic.005", real + "/logic.005");
+  WriteFileBytes(real + "/kept/logic.005", "old");
+  std::filesystem::create_symlink("kept/logic.005", real + "/logic.005");
   GenerateRequest request;
   request.RoomFiles = {forestPath_};
   request.GameFolder = folder_ / "game";
   request.Force = true;
-  ASSERT_EQ(Generate(request).status, kExitSuccess);
+  request.Verbose = true;
+  const RunResult run = Generate(request);
+  ASSERT_EQ(run.status, kExitSuccess) << run.errors;
   EXPECT_TRUE(std::filesystem::is_symlink(real + "/logic.005"));
-  EXPECT_EQ(ReadFileBytes(folder_ / "kept-logic.005"), GoldenBytes("forest-path/logic.005"));
+  EXPECT_EQ(ReadFileBytes(real + "/kept/logic.005"), GoldenBytes("forest-path/logic.005"));
   EXPECT_EQ(ReadFileBytes(real + "/src/logic5.txt"), GoldenBytes("forest-path/logic5.txt"));
+  // -v names the file that got the bytes, not the link.
+  EXPECT_THAT(run.out,
+              HasSubstr("wrote " + std::filesystem::canonical(real + "/kept/logic.005").string() +
+                        " (from "));
 
   // A link to a folder where a file goes is refused, and nothing is written.
   std::filesystem::remove(real + "/src/logic5.txt");
@@ -336,6 +346,102 @@ TEST_F(GenerateRoomsTest, LinksAreFollowedToTheFilesAndFoldersTheyNameAndStay) {
   EXPECT_EQ(refused.status, kExitBadInput);
   EXPECT_THAT(refused.errors, HasSubstr("logic5.txt: exists and is not a file"));
   EXPECT_FALSE(platform::PathExists(real + "/logic.005"));
+}
+
+TEST_F(GenerateRoomsTest, ALinkInTheGameFolderThatLeadsOutOfItIsRefused) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  ASSERT_TRUE(platform::CreateFolder(game + "/src"));
+  WriteFileBytes(folder_ / "victim.txt", "the user's own");
+  WriteFileBytes(game + "/logic.005", "old compiled");
+  std::error_code linkError;
+  std::filesystem::create_symlink("../../victim.txt", game + "/src/logic5.txt", linkError);
+  if (linkError) {
+    GTEST_SKIP() << "no symbolic links here: " << linkError.message();
+  }
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.GameFolder = game;
+  request.Force = true;
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  const auto canonical = [](const std::string& path) {
+    return std::filesystem::canonical(path).string();
+  };
+  EXPECT_EQ(WithoutChecks(run.errors),
+            "quillet-gen: " + game + "/src/logic5.txt: is a symbolic link to " +
+                canonical(folder_ / "victim.txt") + ", which lies outside " + canonical(game) +
+                " and " + canonical(game + "/src") + "; nothing was written\n");
+  EXPECT_EQ(ReadFileBytes(folder_ / "victim.txt"), "the user's own");
+  EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old compiled");
+
+  // A file named on the command line is the user's own choice: its link is followed.
+  GenerateRequest named;
+  named.RoomFiles = {forestPath_};
+  named.SourceOut = game + "/src/logic5.txt";
+  named.Force = true;
+  ASSERT_EQ(Generate(named).status, kExitSuccess);
+  EXPECT_EQ(ReadFileBytes(folder_ / "victim.txt"), GoldenBytes("forest-path/logic5.txt"));
+}
+
+TEST_F(GenerateRoomsTest, AFileTheUserMadeReadOnlyIsRefusedWithTheReason) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  ASSERT_TRUE(platform::CreateFolder(game + testing::SystemPath("/src")));
+  const std::string compiled = game + testing::SystemPath("/logic.005");
+  WriteFileBytes(compiled, "old compiled");
+  // The write permission taken away (on Windows the read-only attribute). It binds root too, as
+  // the attribute binds administrators: the tests run as root in CI.
+  std::filesystem::permissions(compiled,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.GameFolder = game;
+  request.Force = true;
+  const RunResult run = Generate(request);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(WithoutChecks(run.errors),
+            "quillet-gen: " + compiled + ": Permission denied; nothing was written\n");
+  std::filesystem::permissions(compiled, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(ReadFileBytes(compiled), "old compiled");
+  EXPECT_FALSE(platform::PathExists(game + testing::SystemPath("/src/logic5.txt")));
+}
+
+TEST_F(GenerateRoomsTest, AFolderAnotherRunWritesIsWaitedForAndToldAfterTheWait) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  GenerateRequest request;
+  request.RoomFiles = {forestPath_};
+  request.GameFolder = game;
+  request.LockWait = std::chrono::milliseconds(1000);
+  // The other run holds the folder on a thread of its own, as another process would.
+  std::promise<void> locked;
+  std::promise<void> finish;
+  std::thread other([&] {
+    platform::FolderLock lock;
+    ASSERT_TRUE(platform::LockFolder(game, std::chrono::milliseconds(0), lock));
+    locked.set_value();
+    finish.get_future().wait();
+  });
+  locked.get_future().wait();
+  const RunResult busy = Generate(request);
+  finish.set_value();
+  other.join();
+  EXPECT_EQ(busy.status, kExitBadInput);
+  EXPECT_EQ(WithoutChecks(busy.errors),
+            "quillet-gen: waiting for another Quillet run writing " + game +
+                "...\nquillet-gen: " + game +
+                ": is being written by another Quillet run, which did not finish "
+                "within 1 second; nothing was written\n");
+  EXPECT_THAT(Entries(game), ::testing::IsEmpty());
+
+  const RunResult after = Generate(request);
+  EXPECT_EQ(after.status, kExitSuccess) << after.errors;
+  EXPECT_EQ(WithoutChecks(after.errors), "");
 }
 
 TEST_F(GenerateRoomsTest, ARoomWhoseSourceWouldPassTheLimitIsRefused) {

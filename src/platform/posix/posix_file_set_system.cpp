@@ -130,8 +130,10 @@ class PosixFileSetSystem final : public FileSetSystem {
         return followed;
       }
     } else if (S_ISDIR(info.st_mode)) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is a folder");
     } else if (!S_ISREG(info.st_mode)) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is not a regular file");
     }
     if (!ModeAllowsWriting(info)) {
@@ -283,12 +285,14 @@ class PosixFileSetSystem final : public FileSetSystem {
                                Destination& destination, struct stat& info) {
     std::optional<fs::path> target = RealPath(path);
     if (!target) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is a symbolic link that leads to no file");
     }
     if (::stat(target->c_str(), &info) != 0) {
       return FileResult::SystemError(path, errno);
     }
     if (!S_ISREG(info.st_mode)) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is a symbolic link to something other than a file");
     }
     if (linkFolders != nullptr &&

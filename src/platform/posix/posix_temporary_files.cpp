@@ -21,7 +21,10 @@ bool ProcessIsGone(long pid) {
 }  // namespace
 
 long CurrentProcessId() {
-  return static_cast<long>(::getpid());
+  // Read once: every temporary name of a run carries it, and the program never forks a child
+  // that would write files under its parent's number.
+  static const long id = static_cast<long>(::getpid());
+  return id;
 }
 
 void RemoveStaleTemporaries(const std::string& folder) {

@@ -93,7 +93,9 @@ class WindowsFileSetSystem final : public FileSetSystem {
     const PathInfo info = InspectPath(wide);
     destination.Target = wide;
     if (!info.Exists) {
-      if (info.Error != ERROR_FILE_NOT_FOUND) {
+      // A folder that is not there (yet: a src folder made just before the write) holds no file
+      // either; writing into it fails with its own reason, as on POSIX.
+      if (info.Error != ERROR_FILE_NOT_FOUND && info.Error != ERROR_PATH_NOT_FOUND) {
         return FileFailure(path, info.Error);
       }
       destination.Folder = FolderOf(destination.Target);
@@ -103,9 +105,11 @@ class WindowsFileSetSystem final : public FileSetSystem {
     if (info.IsLink) {
       // The bytes go to the link's final target, in that target's folder; the link stays a link.
       if (!info.Reachable) {
+        destination.NotAFile = true;
         return FileResult::Refusal(path, "is a symbolic link that leads to no file");
       }
       if (!info.IsDiskFile) {
+        destination.NotAFile = true;
         return FileResult::Refusal(path, "is a symbolic link to something other than a file");
       }
       const std::wstring final = FinalPathOf(wide);
@@ -118,10 +122,12 @@ class WindowsFileSetSystem final : public FileSetSystem {
                                              ", which lies outside " + Listed(*linkFolders));
       }
     } else if (info.IsFolder) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is a folder");
     } else if (!info.Reachable) {
       return FileFailure(path, info.Error);
     } else if (!info.IsDiskFile) {
+      destination.NotAFile = true;
       return FileResult::Refusal(path, "is not a regular file");
     }
     if (info.IsReadOnly) {

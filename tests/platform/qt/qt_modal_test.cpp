@@ -440,8 +440,15 @@ TEST(QtModalTest, OpenInViewerHandsTheFileToTheDesktopsOpener) {
 
   qputenv("PATH", QByteArray::fromStdString(bin));
   EXPECT_TRUE(ui.OpenInViewer(readme));
-  for (int waited = 0; waited < 500 && !std::filesystem::exists(noted); ++waited) {
-    QTest::qWait(10);  // the opener runs detached; this only bounds a hang
+  // The opener runs detached: wait until its line is written whole; the bound only stops a hang.
+  const auto lineWritten = [&] {
+    std::ifstream file(noted);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    return !text.empty() && text.back() == '\n';
+  };
+  for (int waited = 0; waited < 6000 && !lineWritten(); ++waited) {
+    QTest::qWait(10);
   }
   std::ifstream opened(noted);
   std::string argument;
