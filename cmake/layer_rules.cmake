@@ -44,6 +44,15 @@ quillet_layer_rule(quillet_windows SYSTEM windows.h)
 quillet_layer_rule(quillet_game FOLDER src/game AS game)
 quillet_layer_rule(quillet_game USES quillet_platform)
 
+# The checks of rooms against AGI's screen, a game and each other, and the map of their exits.
+quillet_layer_rule(quillet_checks FOLDER src/checks AS checks)
+quillet_layer_rule(quillet_checks USES quillet_model)
+quillet_layer_rule(quillet_checks USES quillet_platform)
+quillet_layer_rule(quillet_checks USES quillet_roomfile)
+quillet_layer_rule(quillet_checks USES quillet_game)
+quillet_layer_rule(quillet_map FOLDER src/map AS map)
+quillet_layer_rule(quillet_map USES quillet_checks)
+
 # Room files and the dialog templates.
 quillet_layer_rule(quillet_roomfile FOLDER src/roomfile AS roomfile)
 quillet_layer_rule(quillet_roomfile USES quillet_model)
@@ -85,6 +94,8 @@ quillet_layer_rule(quillet_app USES quillet_resources)
 quillet_layer_rule(quillet_app USES quillet_dialogs)
 quillet_layer_rule(quillet_app USES quillet_options)
 quillet_layer_rule(quillet_app USES quillet_generate)
+quillet_layer_rule(quillet_app USES quillet_checks)
+quillet_layer_rule(quillet_app USES quillet_map)
 quillet_layer_rule(quillet_cli FOLDER src/cli AS cli)
 quillet_layer_rule(quillet_cli USES quillet_model)
 quillet_layer_rule(quillet_cli USES quillet_sourcegen)
@@ -94,6 +105,8 @@ quillet_layer_rule(quillet_cli USES quillet_roomfile)
 quillet_layer_rule(quillet_cli USES quillet_game)
 quillet_layer_rule(quillet_cli USES quillet_options)
 quillet_layer_rule(quillet_cli USES quillet_generate)
+quillet_layer_rule(quillet_cli USES quillet_checks)
+quillet_layer_rule(quillet_cli USES quillet_map)
 
 # The backends: the platform's interfaces over a toolkit.
 quillet_layer_rule(quillet_qt FOLDER src/platform/qt AS platform/qt)

@@ -43,6 +43,7 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
+      checks_(ui, state, roomFiles_),
       readMe_(ui),
       gameCommands_(ui, clipboard, state),
       playRoom_(ui, registry, state) {}
@@ -54,6 +55,7 @@ void MainWindow::OnInit(Window& window) {
   readMe_.AddMenuEntry(window);
   gameCommands_.AddMenuEntries(window);
   playRoom_.AddMenuEntry(window);
+  checks_.AddMenuEntries(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -117,8 +119,9 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
   }
   ReportingFailures(window, [&] {
     if (!roomFiles_.OnSystemCommand(window, command) &&
-        !gameCommands_.OnSystemCommand(window, command)) {
-      playRoom_.OnSystemCommand(window, command);
+        !gameCommands_.OnSystemCommand(window, command) &&
+        !playRoom_.OnSystemCommand(window, command)) {
+      checks_.OnSystemCommand(window, command);
     }
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/check_commands.h"
 #include "app/ego_positioning.h"
 #include "app/game_commands.h"
 #include "app/play_room_command.h"
@@ -49,6 +50,8 @@ class MainWindow : public platform::DialogBehaviour {
   // A room file to open once the start-up is done (the program's argument).
   void OpenAtStart(std::string path) { startRoom_ = std::move(path); }
   // Where the system menu's Read Me finds the README (the program entry knows where it lies).
+  // The check entries' commands (where the last map went).
+  const CheckCommands& Checks() const { return checks_; }
   void SetReadMe(ReadMeLocation location) { readMe_.SetLocation(std::move(location)); }
 
  private:
@@ -84,6 +87,7 @@ class MainWindow : public platform::DialogBehaviour {
   AppState& state_;
   EgoPositionCommands egoPositions_;
   RoomFileCommands roomFiles_;
+  CheckCommands checks_;
   ReadMeCommand readMe_;
   GameCommands gameCommands_;
   PlayRoomCommand playRoom_;

@@ -9,6 +9,7 @@
 #include "cli/generate_rooms.h"
 #include "cli/play_room.h"
 #include "cli/saved_settings_use.h"
+#include "cli/write_map.h"
 #include "model/quoted_input.h"
 #include "options/saved_settings.h"
 #include "platform/files.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
       "files and logic directory; the old directory is kept as LOGDIR.bak or <id>DIR.bak)");
   addToGame->needs(game);
   app.add_flag("--check", request.CheckOnly, "read and check the rooms, write nothing");
+  app.add_flag("--strict", request.Strict,
+               "make the checks' warnings (against AGI's screen, the game folder and the other "
+               "rooms given) errors: nothing is written when there is one");
   app.add_flag("-v,--verbose", request.Verbose, "list every file written");
   std::optional<std::string> playRoom;
   auto* playOption =
@@ -134,6 +138,18 @@ int main(int argc, char** argv) {
                  "the PATH, /usr/games/scummvm, the ScummVM Flatpak)")
       ->type_name("PATH")
       ->needs(playOption);
+  bool drawMap = false;
+  std::string mapOutput;
+  auto* mapFlag = app.add_flag("--map", drawMap,
+                               "write the map of the rooms (and, with --game, of the game's other "
+                               "logics) to the -o file instead of generating; reads the game "
+                               "folder only");
+  auto* mapFile = app.add_option("-o,--output", mapOutput,
+                                 "the map file: SVG, or DOT or JSON when its name ends in .dot "
+                                 "or .json")
+                      ->type_name("FILE");
+  mapFile->needs(mapFlag);
+  mapFlag->needs(mapFile);
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
   playOption->needs(game)
@@ -142,7 +158,12 @@ int main(int argc, char** argv) {
       ->excludes(toStdout)
       ->excludes("--check")
       ->excludes("--force")
-      ->excludes(addToGame);
+      ->excludes(addToGame)
+      ->excludes(mapFlag);
+  for (const char* generateOnly :
+       {"--source-out", "--compiled-out", "--stdout", "--check", "--strict", "--add-to-game"}) {
+    mapFlag->excludes(generateOnly);
+  }
 
   try {
     app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());
@@ -189,6 +210,12 @@ int main(int argc, char** argv) {
   }
   for (std::string& room : request.RoomFiles) {
     room = quillet::platform::WithNativeSeparators(std::move(room));
+  }
+  if (drawMap) {
+    return quillet::cli::WriteMap({request.RoomFiles, request.GameFolder,
+                                   quillet::platform::WithNativeSeparators(std::move(mapOutput)),
+                                   request.Force, request.Verbose},
+                                  std::cout, std::cerr);
   }
   const bool singleRoomOutput = request.SourceOut || request.CompiledOut || request.SourceToStdout;
   if (singleRoomOutput && request.RoomFiles.size() != 1) {
