@@ -43,8 +43,10 @@ MainWindow::MainWindow(platform::Ui& ui, platform::Registry& registry,
       state_(state),
       egoPositions_(ui, state.Room.EgoPositions),
       roomFiles_(ui, state),
+      checks_(ui, state, roomFiles_),
       readMe_(ui),
-      gameCommands_(ui, clipboard, state) {}
+      gameCommands_(ui, clipboard, state),
+      playRoom_(ui, registry, state) {}
 
 void MainWindow::OnInit(Window& window) {
   ui_.SetClassIcon(window, kProgramIcon);
@@ -52,6 +54,8 @@ void MainWindow::OnInit(Window& window) {
   ui_.AppendSystemMenuEntry(window, kAboutSystemCommand, kAboutMenuEntry, std::nullopt);
   readMe_.AddMenuEntry(window);
   gameCommands_.AddMenuEntries(window);
+  playRoom_.AddMenuEntry(window);
+  checks_.AddMenuEntries(window);
   roomFiles_.AddMenuEntries(window);
   CentreWindowOnScreen(window, ui_.ScreenSize());
   if (!LoadSettings(window)) {
@@ -114,8 +118,10 @@ void MainWindow::OnSystemCommand(Window& window, int command) {
     return;
   }
   ReportingFailures(window, [&] {
-    if (!roomFiles_.OnSystemCommand(window, command)) {
-      gameCommands_.OnSystemCommand(window, command);
+    if (!roomFiles_.OnSystemCommand(window, command) &&
+        !gameCommands_.OnSystemCommand(window, command) &&
+        !playRoom_.OnSystemCommand(window, command)) {
+      checks_.OnSystemCommand(window, command);
     }
   });
 }

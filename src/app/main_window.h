@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/check_commands.h"
 #include "app/ego_positioning.h"
 #include "app/game_commands.h"
+#include "app/play_room_command.h"
 #include "app/read_me_command.h"
 #include "app/room_file_commands.h"
 #include "generate/app_state.h"
@@ -39,12 +41,17 @@ class MainWindow : public platform::DialogBehaviour {
                  platform::Notification notification) override;
   // The system menu's "&About the Quillet" opens the About box; its room file entries (also
   // Ctrl+O, Ctrl+S, Ctrl+Shift+S) open and save the room; "Generate into Game" (Ctrl+G) runs
-  // Generate and adds the logic to the game.
+  // Generate and adds the logic to the game; "Play Room" (F5) plays the room in ScummVM.
   void OnSystemCommand(platform::Window& window, int command) override;
+
+  // The rooms being played beside the window.
+  const PlayRoomCommand& PlayRoom() const { return playRoom_; }
 
   // A room file to open once the start-up is done (the program's argument).
   void OpenAtStart(std::string path) { startRoom_ = std::move(path); }
   // Where the system menu's Read Me finds the README (the program entry knows where it lies).
+  // The check entries' commands (where the last map went).
+  const CheckCommands& Checks() const { return checks_; }
   void SetReadMe(ReadMeLocation location) { readMe_.SetLocation(std::move(location)); }
 
  private:
@@ -80,8 +87,10 @@ class MainWindow : public platform::DialogBehaviour {
   AppState& state_;
   EgoPositionCommands egoPositions_;
   RoomFileCommands roomFiles_;
+  CheckCommands checks_;
   ReadMeCommand readMe_;
   GameCommands gameCommands_;
+  PlayRoomCommand playRoom_;
   std::optional<std::string> startRoom_;
 };
 

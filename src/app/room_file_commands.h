@@ -17,7 +17,8 @@ inline constexpr int kSaveRoomCommand = 0x20;
 inline constexpr int kSaveRoomAsCommand = 0x30;
 inline constexpr std::string_view kOpenRoomEntry = "&Open Room...";
 inline constexpr std::string_view kSaveRoomEntry = "&Save Room";
-inline constexpr std::string_view kSaveRoomAsEntry = "Save Room &As...";
+// V, since A is the About entry's mnemonic.
+inline constexpr std::string_view kSaveRoomAsEntry = "Sa&ve Room As...";
 inline constexpr platform::Shortcut kOpenRoomKeys{'O'};
 inline constexpr platform::Shortcut kSaveRoomKeys{'S'};
 inline constexpr platform::Shortcut kSaveRoomAsKeys{'S', true};

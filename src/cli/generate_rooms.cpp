@@ -1,6 +1,7 @@
 #include "cli/generate_rooms.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iterator>
@@ -8,16 +9,15 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <system_error>
 
+#include "checks/room_checks.h"
 #include "cli/parallel_indices.h"
 #include "compiled/logic_resource.h"
 #include "game/add_to_game.h"
 #include "game/game.h"
 #include "generate/compiled_logic_output.h"
 #include "generate/source_output.h"
-#include "model/confusable_define_names.h"
 #include "model/exceptions.h"
 #include "model/flags.h"
 #include "platform/files.h"
@@ -65,13 +65,6 @@ std::string NoFolderReason(const std::string& path) {
                                                                          : "is not a folder";
 }
 
-// A warning about a define name of a room, told when the rooms' readings are gone through.
-struct ConfusableNameWarning {
-  std::string RoomFile;
-  std::string Text;
-  bool FromRoomFile = false;  // told with the room's file name; else once a run
-};
-
 // Rooms a thread takes at the least: fewer rooms are read on the calling thread alone, as one room
 // takes about as long as starting a thread and giving it its first memory.
 constexpr std::size_t kRoomsPerThread = 16;
@@ -90,7 +83,9 @@ struct RoomReading {
   std::optional<roomfile::PreparedRoom> Prepared;
   RoomOutputs Outputs;
   std::vector<std::string> Problems;
-  std::vector<ConfusableNameWarning> Warnings;
+  // Where the room file's keys stand and the define names it sets, for the checks' messages.
+  std::map<std::string, std::int64_t> KeyLines;
+  std::vector<roomfile::DefineNameOverride> OwnNames;
   std::exception_ptr Failure;
 };
 
@@ -105,7 +100,6 @@ class Generator {
   // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     readings_.resize(request_.RoomFiles.size());
-    runConfusable_ = FindConfusableDefineNames(names);
     ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
                            [&](std::size_t index) {
                              RoomReading& reading = readings_[index];
@@ -125,20 +119,44 @@ class Generator {
                            });
     std::vector<std::string> problems;
     for (RoomReading& reading : readings_) {
-      for (const ConfusableNameWarning& warning : reading.Warnings) {
-        if (warning.FromRoomFile) {
-          errors_ << "quillet-gen: warning: " << warning.RoomFile << ": " << warning.Text << '\n';
-        } else if (warnedNames_.insert(warning.Text).second) {
-          errors_ << "quillet-gen: warning: " << warning.Text << '\n';
-        }
-      }
       if (reading.Failure) {
         std::rethrow_exception(reading.Failure);
       }
       problems.insert(problems.end(), std::make_move_iterator(reading.Problems.begin()),
                       std::make_move_iterator(reading.Problems.end()));
     }
-    return Report(problems);
+    // The checks' warnings come first, as they are about the rooms that could be read; those
+    // rooms are checked against each other only when every room could be read, since a missing
+    // one would show as rooms that lead nowhere.
+    const bool checksGood = CheckRooms(problems.empty());
+    return Report(problems) && checksGood;
+  }
+
+  // The rooms against AGI's screen, the game and each other, told in the rooms' order. Warnings
+  // change nothing unless the run is strict; false when they are errors.
+  bool CheckRooms(bool allRoomsRead) {
+    std::vector<checks::RoomToCheck> checked;
+    for (const RoomReading& reading : readings_) {
+      if (!reading.Prepared) {
+        continue;
+      }
+      const roomfile::PreparedRoom& room = *reading.Prepared;
+      checked.push_back({room.FileName, room.Room, reading.KeyLines,
+                         IsOn(room.Options.UseDefineNames) ? &room.Names : nullptr,
+                         reading.OwnNames});
+    }
+    std::optional<checks::GameFacts> game;
+    if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
+      game = checks::ReadGameFacts(*request_.GameFolder);
+    }
+    const std::vector<checks::Finding> findings =
+        checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead);
+    for (const checks::Finding& finding : findings) {
+      const bool warning = finding.Level == checks::Severity::Warning;
+      errors_ << "quillet-gen: " << (warning ? (request_.Strict ? "" : "warning: ") : "note: ")
+              << checks::FindingText(finding) << '\n';
+    }
+    return !(request_.Strict && checks::HasWarnings(findings));
   }
 
   // Takes the locks of the folders this run writes into, waiting for another run that writes
@@ -357,8 +375,8 @@ class Generator {
   }
 
   // One room file read and prepared, and what it has to tell.
-  void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
-                const DefineNameTable& names, RoomReading& reading) const {
+  static void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
+                       const DefineNameTable& names, RoomReading& reading) {
     roomfile::RoomFile file;
     const bool read = roomfile::ReadRoomFile(fileName, file, reading.Problems);
     if (!file.Parsed) {
@@ -370,36 +388,9 @@ class Generator {
     // The file's problems in the order of its lines, whichever check found them.
     roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
     if (preparedWell && read) {
-      FindConfusableNames(file, prepared, reading.Warnings);
+      reading.KeyLines = std::move(file.KeyLines);
+      reading.OwnNames = std::move(file.DefineNames);
       reading.Prepared = std::move(prepared);
-    }
-  }
-
-  // A name that a compiler takes for a number or for another name is legal (stored list files
-  // rely on that), but the room's logic would not say what it seems to: a warning, which changes
-  // no exit status. Names from the room file are told with the room; the others once a run.
-  void FindConfusableNames(const roomfile::RoomFile& file, const roomfile::PreparedRoom& room,
-                           std::vector<ConfusableNameWarning>& warnings) const {
-    if (!IsOn(room.Options.UseDefineNames)) {
-      return;
-    }
-    const auto fromRoomFile = [&](const DefineNameEntry& entry) {
-      for (const roomfile::DefineNameOverride& name : file.DefineNames) {
-        if (name.Type == entry.Type && name.Number == entry.Number) {
-          return true;
-        }
-      }
-      return false;
-    };
-    std::vector<ConfusableDefineName> own;
-    if (!file.DefineNames.empty()) {
-      own = FindConfusableDefineNames(room.Names);
-    }
-    for (const ConfusableDefineName& found : file.DefineNames.empty() ? runConfusable_ : own) {
-      warnings.push_back(
-          {file.FileName,
-           "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason,
-           fromRoomFile(found.Entry) || (found.Twin && fromRoomFile(*found.Twin))});
     }
   }
 
@@ -463,13 +454,9 @@ class Generator {
   std::vector<PlannedOutput> outputs_;
   std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;
-  std::set<std::string> warnedNames_;
   std::string stdoutText_;
   std::string sourceFolder_;
   std::vector<std::string> guardedFolders_;
-  // The run's define names' confusable ones, found once: a room that names nothing of its own
-  // has the run's names.
-  std::vector<ConfusableDefineName> runConfusable_;
   std::unique_ptr<platform::DestinationLooker> gameFolderLooker_;
   platform::DestinationLooker plainLooker_;
   std::vector<platform::FolderLock> locks_;

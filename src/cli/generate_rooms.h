@@ -22,6 +22,7 @@ struct GenerateRequest {
   bool SourceToStdout = false;             // --stdout (one room)
   bool Force = false;                      // existing output files may be replaced
   bool CheckOnly = false;                  // validate, write nothing
+  bool Strict = false;                     // the checks' warnings are errors
   bool Verbose = false;                    // list every file written
   // How long to wait for another Quillet run that writes the same folders.
   std::chrono::milliseconds LockWait = platform::kFolderLockWait;
@@ -37,6 +38,9 @@ inline constexpr int kExitBadInput = 2;
 // force, which each room file may override for its own room. Every room is read and checked, and
 // every output prepared and its destination checked, before anything is written; every problem
 // found is reported on errors (one line each, naming the file and why) and nothing is written.
+// The rooms are then checked against AGI's screen, the game folder (when one is given) and each
+// other: warnings and notes go to errors before anything is written and change nothing, unless
+// Strict makes the warnings errors.
 // The files are then written all or nothing: when one cannot be written, every destination keeps
 // what it held. The source text for --stdout goes to out first, before any file is committed,
 // and a failed write there is an error that leaves every file as it was. With Verbose, each file

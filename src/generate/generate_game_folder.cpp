@@ -165,4 +165,8 @@ std::optional<std::string> PrepareGameFolder(platform::Ui& ui, Window& mainWindo
   return gameFolder;
 }
 
+std::optional<std::string> ReadGamePath(platform::Ui& ui, Window& mainWindow) {
+  return GameFolderPreparation(ui, mainWindow).ReadGamePath();
+}
+
 }  // namespace quillet

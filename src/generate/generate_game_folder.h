@@ -35,4 +35,9 @@ std::optional<std::string> PrepareGameFolder(platform::Ui& ui, platform::Window&
                                              std::int32_t logicNumber, platform::FolderLock& lock,
                                              std::chrono::milliseconds lockWait);
 
+// Only the first steps of that: the Game Path field read (browsing when it is empty) and its
+// length checked, with the same boxes, for a command that reads the game and writes nothing in it.
+// The game folder ending with the separator, or none when the user has been told.
+std::optional<std::string> ReadGamePath(platform::Ui& ui, platform::Window& mainWindow);
+
 }  // namespace quillet

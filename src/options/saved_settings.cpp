@@ -249,6 +249,18 @@ void LoadLastGamePath(Registry& registry, std::string& lastGamePath) {
   });
 }
 
+std::string ReadScummVmProgram(Registry& registry) {
+  std::string program;
+  try {
+    LoadFromSettingsKey(registry, [&](const RegistryKey& key) {
+      program = registry.ReadText(key, kScummVmProgramValue, kMaxPathChars).value_or("");
+    });
+  } catch (const CPersistentDataLoadFailureException&) {
+    program.clear();
+  }
+  return program;
+}
+
 void SaveDefineNames(Registry& registry, platform::MessageBoxes& boxes, DefineNameTable& table) {
   SaveToSettingsKey(registry, boxes, [&](const RegistryKey& key) {
     if (table.ListFilePath().empty() && !SetListFileInCurrentDirectory(table)) {

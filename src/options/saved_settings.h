@@ -35,6 +35,8 @@ inline constexpr std::array<std::string_view, 4> kSettingsKeyLevels = {
 inline constexpr std::string_view kDefineNameListValue = "DefineNameList";
 inline constexpr std::string_view kLookWordGroupValue = "LookWordGroup";
 inline constexpr std::string_view kLastGamePathValue = "LastGamePath";
+// The ScummVM program that Play Room and quillet-gen --play start, when the user named one.
+inline constexpr std::string_view kScummVmProgramValue = "ScummVmProgram";
 
 // Loads throw CPersistentDataLoadFailureException when the key cannot be opened, leaving the
 // target as it was. A missing or unreadable value never throws: it gives the value's default.
@@ -66,6 +68,11 @@ void LoadLookWordGroup(platform::Registry& registry, std::int32_t& lookWordGroup
 void LoadLookWordGroup(platform::Registry& registry, std::int32_t& lookWordGroup);
 // The saved game folder, or empty when there is none or it is longer than a path can be.
 void LoadLastGamePath(platform::Registry& registry, std::string& lastGamePath);
+
+// The saved ScummVM program, or empty when there is none, it is longer than a path can be or the
+// key cannot be opened. It is read when a room is played, not at start-up, and never throws:
+// without it ScummVM is looked for in the system's usual places.
+std::string ReadScummVmProgram(platform::Registry& registry);
 
 // One of the loads above on its own, as start-up runs each: false when the key could not be
 // opened, and the target then keeps its value.

@@ -56,6 +56,10 @@ FileResult CreateFolder(const std::string& path);
 // Removes a folder that is empty (one this program made and then did not use); false otherwise.
 bool RemoveEmptyFolder(const std::string& path);
 
+// The system's folder for temporary files ($TMPDIR, else /tmp; on Windows the user's TEMP), or
+// empty when it cannot be told.
+std::string TemporaryFolder();
+
 // The process's current directory, or empty when it cannot be told.
 std::string CurrentDirectory();
 

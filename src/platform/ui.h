@@ -23,10 +23,25 @@ struct FileKind {
 // What a file chooser is for: an existing file to open, or a name to save under.
 enum class FileChoice { Open, Save };
 
-// Ctrl and a letter, with Shift or without: a keyboard shortcut for a system-menu entry.
+// A keyboard shortcut for a system-menu entry: Ctrl and a letter, with Shift or without, or a
+// function key alone (FunctionKey 1-12, Letter then unused).
 struct Shortcut {
   char Letter;  // 'A' to 'Z'
   bool Shift = false;
+  int FunctionKey = 0;
+
+  static constexpr Shortcut Function(int number) { return Shortcut{0, false, number}; }
+  bool IsFunctionKey() const { return FunctionKey != 0; }
+  // How a menu shows it: "Ctrl+O", "Ctrl+Shift+S", "F5".
+  std::string Text() const {
+    std::string text = IsFunctionKey() ? "F" : Shift ? "Ctrl+Shift+" : "Ctrl+";
+    if (IsFunctionKey()) {
+      text.append(std::to_string(FunctionKey));
+    } else {
+      text.push_back(Letter);
+    }
+    return text;
+  }
   friend bool operator==(const Shortcut&, const Shortcut&) = default;
 };
 

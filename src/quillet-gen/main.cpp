@@ -7,8 +7,11 @@
 #include <string>
 
 #include "cli/generate_rooms.h"
+#include "cli/play_room.h"
 #include "cli/saved_settings_use.h"
+#include "cli/write_map.h"
 #include "model/quoted_input.h"
+#include "options/saved_settings.h"
 #include "platform/files.h"
 #include "platform/process_start.h"
 #include "platform/user_registry.h"
@@ -18,12 +21,17 @@ namespace {
 
 using quillet::cli::GenerateRequest;
 
-void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names) {
+// With scummVm, also the saved ScummVM program (for --play).
+void LoadSettings(quillet::GeneratorOptions& options, quillet::DefineNameTable& names,
+                  std::string* scummVm = nullptr) {
   const std::unique_ptr<quillet::platform::Registry> registry =
       quillet::platform::OpenUserRegistry();
   for (const std::string& warning : quillet::cli::LoadSavedSettings(
            *registry, quillet::platform::UserSettingsFilePath(), options, names)) {
     std::cerr << "quillet-gen: warning: " << warning << '\n';
+  }
+  if (scummVm != nullptr) {
+    *scummVm = quillet::ReadScummVmProgram(*registry);
   }
 }
 
@@ -63,9 +71,18 @@ int main(int argc, char** argv) {
     std::cerr << "quillet-gen: " << arguments.Problem << '\n';
     return quillet::cli::kExitUsage;
   }
+  // Everything after "--" is ScummVM's, for --play; CLI11 never sees it.
   std::vector<const char*> argumentTexts;
+  quillet::cli::PlayRequest play;
+  bool sawSeparator = false;
   for (const std::string& argument : arguments.Values) {
-    argumentTexts.push_back(argument.c_str());
+    if (sawSeparator) {
+      play.ScummVmArguments.push_back(argument);
+    } else if (argument == "--" && !argumentTexts.empty()) {
+      sawSeparator = true;
+    } else {
+      argumentTexts.push_back(argument.c_str());
+    }
   }
 
   CLI::App app{
@@ -98,9 +115,55 @@ int main(int argc, char** argv) {
       "files and logic directory; the old directory is kept as LOGDIR.bak or <id>DIR.bak)");
   addToGame->needs(game);
   app.add_flag("--check", request.CheckOnly, "read and check the rooms, write nothing");
+  app.add_flag("--strict", request.Strict,
+               "make the checks' warnings (against AGI's screen, the game folder and the other "
+               "rooms given) errors: nothing is written when there is one");
   app.add_flag("-v,--verbose", request.Verbose, "list every file written");
+  std::optional<std::string> playRoom;
+  auto* playOption =
+      app.add_option("--play", playRoom,
+                     "play the room in ScummVM: a scratch copy of the --game folder with the room "
+                     "in it starts in the room, after the game's own start-up (its first room and "
+                     "intro are skipped); arguments after -- go to ScummVM")
+          ->type_name("ROOM.toml");
+  std::optional<int> fromRoom;
+  app.add_option("--from", fromRoom,
+                 "with --play: the room ego comes from (default: the first ego position's room, "
+                 "or a room no rule names)")
+      ->type_name("K")
+      ->check(CLI::Range(0, 255))
+      ->needs(playOption);
+  app.add_option("--scummvm", play.ScummVm,
+                 "with --play: the ScummVM program (default: the saved setting, then scummvm on "
+                 "the PATH, /usr/games/scummvm, the ScummVM Flatpak)")
+      ->type_name("PATH")
+      ->needs(playOption);
+  bool drawMap = false;
+  std::string mapOutput;
+  auto* mapFlag = app.add_flag("--map", drawMap,
+                               "write the map of the rooms (and, with --game, of the game's other "
+                               "logics) to the -o file instead of generating; reads the game "
+                               "folder only");
+  auto* mapFile = app.add_option("-o,--output", mapOutput,
+                                 "the map file: SVG, or DOT or JSON when its name ends in .dot "
+                                 "or .json")
+                      ->type_name("FILE");
+  mapFile->needs(mapFlag);
+  mapFlag->needs(mapFile);
   app.add_option("rooms", request.RoomFiles, "room files (TOML)")->type_name("ROOM.toml");
   game->excludes("--source-out")->excludes("--compiled-out")->excludes(toStdout);
+  playOption->needs(game)
+      ->excludes("--source-out")
+      ->excludes("--compiled-out")
+      ->excludes(toStdout)
+      ->excludes("--check")
+      ->excludes("--force")
+      ->excludes(addToGame)
+      ->excludes(mapFlag);
+  for (const char* generateOnly :
+       {"--source-out", "--compiled-out", "--stdout", "--check", "--strict", "--add-to-game"}) {
+    mapFlag->excludes(generateOnly);
+  }
 
   try {
     app.parse(static_cast<int>(argumentTexts.size()), argumentTexts.data());
@@ -117,6 +180,24 @@ int main(int argc, char** argv) {
     return UsageError(app, UnknownOptions(app, app.remaining()));
   }
 
+  if (sawSeparator && !playRoom) {
+    return UsageError(app, "the arguments after -- are ScummVM's, for --play");
+  }
+  if (playRoom) {
+    if (!request.RoomFiles.empty()) {
+      return UsageError(app, "--play takes its one room file, and no other");
+    }
+    play.RoomFile = *playRoom;
+    play.GameFolder = *request.GameFolder;
+    play.FromRoom = fromRoom;
+    quillet::GeneratorOptions options;
+    quillet::DefineNameTable names;
+    if (!noSavedSettings) {
+      LoadSettings(options, names, &play.SavedScummVm);
+    }
+    return quillet::cli::PlayRoom(play, options, names, std::cout, std::cerr);
+  }
+
   if (request.RoomFiles.empty()) {
     return UsageError(app, "no room file given");
   }
@@ -129,6 +210,12 @@ int main(int argc, char** argv) {
   }
   for (std::string& room : request.RoomFiles) {
     room = quillet::platform::WithNativeSeparators(std::move(room));
+  }
+  if (drawMap) {
+    return quillet::cli::WriteMap({request.RoomFiles, request.GameFolder,
+                                   quillet::platform::WithNativeSeparators(std::move(mapOutput)),
+                                   request.Force, request.Verbose},
+                                  std::cout, std::cerr);
   }
   const bool singleRoomOutput = request.SourceOut || request.CompiledOut || request.SourceToStdout;
   if (singleRoomOutput && request.RoomFiles.size() != 1) {

@@ -20,6 +20,7 @@ extern const platform::DialogTemplate kCommentsPageTemplate;
 extern const platform::DialogTemplate kSourceCodePageTemplate;
 extern const platform::DialogTemplate kCompiledCodePageTemplate;
 extern const platform::DialogTemplate kQuotesPageTemplate;
+extern const platform::DialogTemplate kPlayRoomDialogTemplate;
 
 // The help of the buttons every editing dialog ends with.
 inline constexpr std::string_view kOkHelp = "Keep what you entered and close.";

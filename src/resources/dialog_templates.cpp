@@ -9,7 +9,7 @@
 namespace quillet::resources {
 namespace {
 
-constexpr std::array<const platform::DialogTemplate*, 14> kTemplates = {
+constexpr std::array<const platform::DialogTemplate*, 15> kTemplates = {
     &tables::kMainDialogTemplate,
     &tables::kEgoPositionDialogTemplate,
     &tables::kEdgeCodeAdvancedDialogTemplate,
@@ -24,6 +24,7 @@ constexpr std::array<const platform::DialogTemplate*, 14> kTemplates = {
     &tables::kQuotesPageTemplate,
     &tables::kEscapedQuotesDialogTemplate,
     &tables::kAboutDialogTemplate,
+    &tables::kPlayRoomDialogTemplate,
 };
 
 // The same dialogs by number, ascending.
@@ -31,7 +32,7 @@ constexpr std::array<int, kTemplates.size()> kTemplateIds = {
     kMainDialog,           kEgoPositionDialog, kEdgeCodeAdvancedDialog, kDefineNameEditorDialog,
     kEditDefineNameDialog, kEntryLookDialog,   kUnescapedQuotesDialog,  kFirstRoomDialog,
     kCommentsPage,         kSourceCodePage,    kCompiledCodePage,       kQuotesPage,
-    kEscapedQuotesDialog,  kAboutDialog,
+    kEscapedQuotesDialog,  kAboutDialog,       kPlayRoomDialog,
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ inline constexpr int kCompiledCodePage = 113;
 inline constexpr int kQuotesPage = 114;
 inline constexpr int kEscapedQuotesDialog = 115;
 inline constexpr int kAboutDialog = 119;
+inline constexpr int kPlayRoomDialog = 140;
 
 // The buttons every modal dialog ends with; Esc and the close box arrive as kIdCancel.
 inline constexpr int kIdOk = 1;
@@ -133,6 +134,9 @@ inline constexpr int kIdUnescapedQuotePrompt = 1075;
 inline constexpr int kIdEscapedQuoteRemoveBackslash = 1076;
 inline constexpr int kIdEscapedQuoteLeaveBackslash = 1077;
 inline constexpr int kIdEscapedQuotePrompt = 1078;
+
+// Play Room (140).
+inline constexpr int kIdPlayFromRoom = 1140;
 
 // The template of a dialog or property page (a page's caption is the text of its tab). An unknown
 // number is a programming error: it throws std::out_of_range naming the number.

@@ -123,7 +123,7 @@ TEST_F(RoomFilesTest, TheSystemMenuHasTheRoomEntriesUnderAboutWithTheirShortcuts
   EXPECT_EQ(open[0].Keys, (platform::Shortcut{'O', false}));
   EXPECT_EQ(open[1].Text, "&Save Room");
   EXPECT_EQ(open[1].Keys, (platform::Shortcut{'S', false}));
-  EXPECT_EQ(open[2].Text, "Save Room &As...");
+  EXPECT_EQ(open[2].Text, "Sa&ve Room As...");
   EXPECT_EQ(open[2].Keys, (platform::Shortcut{'S', true}));
   // Choosing an entry from the menu does what its keys do.
   ui_.AnswerFileChooser(std::nullopt);

@@ -90,9 +90,9 @@ TEST_F(AddToGameCommand, WritesTheRoomAsAlwaysThenAddsItsLogicAndSaysSo) {
 TEST_F(AddToGameCommand, ABrokenGameStopsTheRunBeforeAnythingIsWritten) {
   std::filesystem::remove(game_ + "/VOL.0");
   EXPECT_EQ(Run(), kExitBadInput);
-  EXPECT_EQ(
-      errors_,
-      "quillet-gen: LOGDIR, logic 0: leads to VOL.0, which is missing; nothing was written\n");
+  // The last line: the room checks' warnings about this small game come before it.
+  EXPECT_THAT(errors_, ::testing::EndsWith("\nquillet-gen: LOGDIR, logic 0: leads to VOL.0, which "
+                                           "is missing; nothing was written\n"));
   EXPECT_FALSE(std::filesystem::exists(game_ + "/logic.005"));
   EXPECT_FALSE(std::filesystem::exists(game_ + "/src"));
 }

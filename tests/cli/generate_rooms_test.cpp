@@ -45,6 +45,30 @@ RunResult Generate(const GenerateRequest& request, const GeneratorOptions& optio
   return {status, out.str(), errors.str()};
 }
 
+// The lines of a run's messages that hold the given text, each with its line break.
+std::string LinesWith(const std::string& messages, std::string_view part) {
+  std::istringstream lines(messages);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(part) != std::string::npos) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
+// The messages without the checks' warnings and notes (which tests of writing do not ask about).
+std::string WithoutChecks(const std::string& messages) {
+  std::istringstream lines(messages);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("quillet-gen: warning: ", 0) != 0 && line.rfind("quillet-gen: note: ", 0) != 0) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
 std::vector<std::string> Entries(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -193,7 +217,7 @@ TEST_F(GenerateRoomsTest, ASrcThatIsNoFolderIsToldForWhatItIs) {
     request.GameFolder = game;
     const RunResult run = Generate(request);
     EXPECT_EQ(run.status, kExitBadInput);
-    EXPECT_EQ(run.errors, "quillet-gen: " + src + ": " + kind.Reason + "\n");
+    EXPECT_EQ(WithoutChecks(run.errors), "quillet-gen: " + src + ": " + kind.Reason + "\n");
     EXPECT_FALSE(platform::PathExists(game + testing::SystemPath("/logic.005")));
   }
 }
@@ -279,9 +303,9 @@ TEST_F(GenerateRoomsTest, AWriteThatFailsLeavesEveryFileAsItWasAndSaysWhy) {
     run = Generate(request);
   }
   EXPECT_EQ(run.status, kExitBadInput);
-  EXPECT_EQ(run.errors, "quillet-gen: " + game +
-                            "/src/logic5.txt: File too large; nothing was "
-                            "written\n");
+  EXPECT_EQ(WithoutChecks(run.errors), "quillet-gen: " + game +
+                                           "/src/logic5.txt: File too large; nothing was "
+                                           "written\n");
   EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old compiled");
   // The src folder made for the run goes again: the game folder is as it was.
   EXPECT_THAT(Entries(game), UnorderedElementsAre("logic.005"));
@@ -344,10 +368,10 @@ TEST_F(GenerateRoomsTest, ALinkInTheGameFolderThatLeadsOutOfItIsRefused) {
   const auto canonical = [](const std::string& path) {
     return std::filesystem::canonical(path).string();
   };
-  EXPECT_EQ(run.errors, "quillet-gen: " + game + "/src/logic5.txt: is a symbolic link to " +
-                            canonical(folder_ / "victim.txt") + ", which lies outside " +
-                            canonical(game) + " and " + canonical(game + "/src") +
-                            "; nothing was written\n");
+  EXPECT_EQ(WithoutChecks(run.errors),
+            "quillet-gen: " + game + "/src/logic5.txt: is a symbolic link to " +
+                canonical(folder_ / "victim.txt") + ", which lies outside " + canonical(game) +
+                " and " + canonical(game + "/src") + "; nothing was written\n");
   EXPECT_EQ(ReadFileBytes(folder_ / "victim.txt"), "the user's own");
   EXPECT_EQ(ReadFileBytes(game + "/logic.005"), "old compiled");
 
@@ -379,7 +403,8 @@ TEST_F(GenerateRoomsTest, AFileTheUserMadeReadOnlyIsRefusedWithTheReason) {
   request.Force = true;
   const RunResult run = Generate(request);
   EXPECT_EQ(run.status, kExitBadInput);
-  EXPECT_EQ(run.errors, "quillet-gen: " + compiled + ": Permission denied; nothing was written\n");
+  EXPECT_EQ(WithoutChecks(run.errors),
+            "quillet-gen: " + compiled + ": Permission denied; nothing was written\n");
   std::filesystem::permissions(compiled, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
   EXPECT_EQ(ReadFileBytes(compiled), "old compiled");
@@ -407,21 +432,22 @@ TEST_F(GenerateRoomsTest, AFolderAnotherRunWritesIsWaitedForAndToldAfterTheWait)
   finish.set_value();
   other.join();
   EXPECT_EQ(busy.status, kExitBadInput);
-  EXPECT_EQ(busy.errors, "quillet-gen: waiting for another Quillet run writing " + game +
-                             "...\nquillet-gen: " + game +
-                             ": is being written by another Quillet run, which did not finish "
-                             "within 1 second; nothing was written\n");
+  EXPECT_EQ(WithoutChecks(busy.errors),
+            "quillet-gen: waiting for another Quillet run writing " + game +
+                "...\nquillet-gen: " + game +
+                ": is being written by another Quillet run, which did not finish "
+                "within 1 second; nothing was written\n");
   EXPECT_THAT(Entries(game), ::testing::IsEmpty());
 
   const RunResult after = Generate(request);
   EXPECT_EQ(after.status, kExitSuccess) << after.errors;
-  EXPECT_EQ(after.errors, "");
+  EXPECT_EQ(WithoutChecks(after.errors), "");
 }
 
 TEST_F(GenerateRoomsTest, ARoomWhoseSourceWouldPassTheLimitIsRefused) {
   std::string text = "LogicNumber = 5\n";
   for (int i = 0; i < 10000; ++i) {
-    text += "[[EgoPositions]]\nFromRoom = " + std::to_string(i % 256) + "\nPosX = 1\nPosY = 2\n";
+    text += "[[EgoPositions]]\nFromRoom = " + std::to_string(i % 256) + "\nPosX = 1\nPosY = 100\n";
   }
   GenerateRequest request;
   request.RoomFiles = {Room("crowded.toml", text)};
@@ -511,21 +537,22 @@ TEST_F(GenerateRoomsTest, NamesACompilerWouldMistakeAreWarnedAboutOnce) {
   request.CheckOnly = true;
   const RunResult run = Generate(request, GeneratorOptions(), saved);
   EXPECT_EQ(run.status, kExitSuccess);
-  // In table order; the saved list's name once, though both rooms use it.
+  // The saved list's name once, though both rooms use it, before the rooms; the room file's own
+  // with its line and key.
   EXPECT_EQ(
-      run.errors,
+      LinesWith(run.errors, "define name"),
+      "quillet-gen: warning: define name Flags 3 \"12\" is all digits, so a compiler reads "
+      "it as the number 12\n"
       "quillet-gen: warning: " +
           folder_ /
-              "a.toml: define name Vars 3 \"Room_No\" differs "
+              "a.toml:3: DefineNames.Vars.3: define name Vars 3 \"Room_No\" differs "
               "from Vars 0 \"room_no\" only in letter case, so a compiler takes the two for one "
-              "name\n"
-              "quillet-gen: warning: define name Flags 3 \"12\" is all digits, so a compiler reads "
-              "it as the number 12\n");
+              "name\n");
 
   // Without define names the names play no part.
   GeneratorOptions plain;
   plain.UseDefineNames = 0;
-  EXPECT_EQ(Generate(request, plain, saved).errors, "");
+  EXPECT_EQ(LinesWith(Generate(request, plain, saved).errors, "define name"), "");
 }
 
 // Rooms are read and built on every core; what a run tells and writes must not show it. A set of
@@ -555,7 +582,8 @@ class ManyRoomsTest : public GenerateRoomsTest {
 
   static std::string Warning(const std::string& room) {
     return "quillet-gen: warning: " + room +
-           ": define name Vars 3 \"Room_No\" differs from Vars 0 \"room_no\" only in letter "
+           ":3: DefineNames.Vars.3: define name Vars 3 \"Room_No\" differs from Vars 0 \"room_no\" "
+           "only in letter "
            "case, so a compiler takes the two for one name\n";
   }
 };
@@ -586,7 +614,7 @@ TEST_F(ManyRoomsTest, OutputsAndListingAreThoseOfARunOnOneCore) {
     return text;
   };
   EXPECT_EQ(inGame(runs[1].out, 0), inGame(runs[0].out, 1));
-  EXPECT_EQ(runs[1].errors, runs[0].errors);
+  EXPECT_EQ(inGame(runs[1].errors, 0), inGame(runs[0].errors, 1));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_ / "game1")) {
     if (entry.is_regular_file()) {
       const std::string relative =
@@ -611,8 +639,12 @@ TEST_F(ManyRoomsTest, ProblemsOfSeveralBadRoomsAreToldInTheRoomsOrder) {
   request.RoomFiles.push_back(twin);
   request.GameFolder = game;
 
-  // The warnings as the rooms are read, then the rooms' problems, then the outputs'.
-  std::string warnings;
+  // The warnings as the rooms are read (the bare game folder's first), then the rooms' problems,
+  // then the outputs'.
+  std::string warnings = "quillet-gen: warning: " + game +
+                         ": is not an AGI game folder (holds no AGI game: neither LOGDIR (version "
+                         "2) nor an <id>DIR beside its <id>VOL.0 (version 3)), so the rooms were "
+                         "not checked against a game\n";
   std::string problems;
   for (int index = 0; index < kRooms; ++index) {
     const std::string room = request.RoomFiles[static_cast<std::size_t>(index)];

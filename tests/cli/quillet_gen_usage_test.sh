@@ -113,4 +113,20 @@ XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" timeout 60 "$gen
 XDG_CONFIG_HOME="$scratch/config" expect_status 0 "no settings" "$gen" --check "$fixture"
 [ ! -s "$scratch/err" ] || { echo "FAIL: a first run warns:"; cat "$scratch/err"; failures=$((failures + 1)); }
 
+# --play: a room played in ScummVM needs its game, takes its one room, and owns what follows --.
+expect_status 1 "--play without --game" "$gen" --no-saved-settings --play "$fixture"
+expect_status 1 "--play with --stdout" "$gen" --no-saved-settings --game "$scratch" --play "$fixture" --stdout
+expect_status 1 "--play with another room" "$gen" --no-saved-settings --game "$scratch" --play "$fixture" "$fixture"
+expect_text "--play with another room" "--play takes its one room file, and no other" "$scratch/err"
+expect_status 1 "--from without --play" "$gen" --no-saved-settings --from 4 --check "$fixture"
+expect_status 1 "--from out of range" "$gen" --no-saved-settings --game "$scratch" --play "$fixture" --from 256
+expect_status 1 "-- without --play" "$gen" --no-saved-settings --check "$fixture" -- -d 3
+expect_text "-- without --play" "the arguments after -- are ScummVM's, for --play" "$scratch/err"
+# The ScummVM setting names a program that is not there: that is the message, and no other
+# ScummVM is tried behind the user's back.
+printf '[Version2.0]\nScummVmProgram=%s\n' "$scratch/no-scummvm" >"$settings/QUILLET.conf"
+XDG_CONFIG_HOME="$scratch/config" expect_status 2 "setting names no ScummVM" "$gen" --game "$scratch" --play "$fixture"
+expect_text "setting names no ScummVM" "ScummVM was not found: $scratch/no-scummvm (given by the saved ScummVM setting) is not a program that can be run." "$scratch/err"
+rm "$settings/QUILLET.conf"
+
 exit $((failures > 0))

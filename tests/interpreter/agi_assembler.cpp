@@ -17,14 +17,23 @@ struct Opcode {
 
 // The commands the harness uses, with their AGI opcodes.
 constexpr std::array kCommands = {
-    Opcode{"return", 0x00, 0},      Opcode{"increment", 0x01, 1}, Opcode{"assignn", 0x03, 2},
-    Opcode{"set", 0x0C, 1},         Opcode{"new.room", 0x12, 1},  Opcode{"call.v", 0x17, 1},
-    Opcode{"load.pic", 0x18, 1},    Opcode{"draw.pic", 0x19, 1},  Opcode{"show.pic", 0x1A, 0},
-    Opcode{"discard.pic", 0x1B, 1}, Opcode{"load.view", 0x1E, 1}, Opcode{"animate.obj", 0x21, 1},
-    Opcode{"draw", 0x23, 1},        Opcode{"position", 0x25, 3},  Opcode{"set.view", 0x29, 2},
-    Opcode{"set.horizon", 0x3F, 1}, Opcode{"print", 0x65, 1},     Opcode{"status.line.on", 0x70, 0},
-    Opcode{"set.string", 0x72, 2},  Opcode{"parse", 0x75, 1},     Opcode{"accept.input", 0x78, 0},
-    Opcode{"quit", 0x86, 1},
+    Opcode{"return", 0x00, 0},       Opcode{"increment", 0x01, 1},
+    Opcode{"assignn", 0x03, 2},      Opcode{"set", 0x0C, 1},
+    Opcode{"reset", 0x0D, 1},        Opcode{"toggle", 0x0E, 1},
+    Opcode{"set.v", 0x0F, 1},        Opcode{"reset.v", 0x10, 1},
+    Opcode{"toggle.v", 0x11, 1},     Opcode{"new.room", 0x12, 1},
+    Opcode{"new.room.v", 0x13, 1},   Opcode{"call.v", 0x17, 1},
+    Opcode{"load.pic", 0x18, 1},     Opcode{"draw.pic", 0x19, 1},
+    Opcode{"show.pic", 0x1A, 0},     Opcode{"discard.pic", 0x1B, 1},
+    Opcode{"load.view", 0x1E, 1},    Opcode{"animate.obj", 0x21, 1},
+    Opcode{"draw", 0x23, 1},         Opcode{"position", 0x25, 3},
+    Opcode{"set.view", 0x29, 2},     Opcode{"set.horizon", 0x3F, 1},
+    Opcode{"end.of.loop", 0x49, 2},  Opcode{"reverse.loop", 0x4B, 2},
+    Opcode{"move.obj", 0x51, 5},     Opcode{"move.obj.v", 0x52, 5},
+    Opcode{"follow.ego", 0x53, 3},   Opcode{"sound", 0x63, 2},
+    Opcode{"print", 0x65, 1},        Opcode{"status.line.on", 0x70, 0},
+    Opcode{"set.string", 0x72, 2},   Opcode{"parse", 0x75, 1},
+    Opcode{"accept.input", 0x78, 0}, Opcode{"quit", 0x86, 1},
 };
 
 // The condition tests, with their AGI opcodes.
@@ -32,7 +41,11 @@ constexpr std::array kTests = {
     Opcode{"equaln", 0x01, 2},
     Opcode{"greatern", 0x05, 2},
     Opcode{"isset", 0x07, 1},
+    Opcode{"isset.v", 0x08, 1},
 };
+
+// said: its word count, then each word group, low byte first.
+constexpr std::uint8_t kSaid = 0x0E;
 
 constexpr std::uint8_t kBlockMark = 0xFF;
 constexpr std::uint8_t kElseMark = 0xFE;
@@ -85,6 +98,16 @@ void AppendWord(Bytes& to, std::size_t value) {
 Condition Is(std::string_view test, std::initializer_list<std::uint8_t> arguments) {
   Condition condition;
   condition.bytes_ = Encode(kTests, test, arguments);
+  return condition;
+}
+
+Condition Said(std::initializer_list<std::uint16_t> wordGroups) {
+  Condition condition;
+  condition.bytes_.push_back(kSaid);
+  condition.bytes_.push_back(static_cast<std::uint8_t>(wordGroups.size()));
+  for (const std::uint16_t group : wordGroups) {
+    AppendWord(condition.bytes_, group);
+  }
   return condition;
 }
 

@@ -22,6 +22,7 @@ class Condition {
 
  private:
   friend Condition Is(std::string_view test, std::initializer_list<std::uint8_t> arguments);
+  friend Condition Said(std::initializer_list<std::uint16_t> wordGroups);
   friend Condition Not(const Condition& single);
   friend Condition AnyOf(std::initializer_list<Condition> alternatives);
   friend Condition operator&&(const Condition& left, const Condition& right);
@@ -31,6 +32,8 @@ class Condition {
 // One test by its AGI name ("equaln", "isset", "greatern"); throws std::invalid_argument on an
 // unknown name or a wrong number of arguments.
 Condition Is(std::string_view test, std::initializer_list<std::uint8_t> arguments);
+// said with its word groups (the word count first, then each group, low byte first).
+Condition Said(std::initializer_list<std::uint16_t> wordGroups);
 // The test negated (0xFD in front of it).
 Condition Not(const Condition& single);
 // Holds when any of the tests holds (the tests between two 0xFC bytes).

@@ -53,6 +53,32 @@ void KillGroup(pid_t group) {
   ::kill(-group, SIGKILL);
 }
 
+// Whether a process other than the group's leader is still in its process group.
+bool OthersInGroup(pid_t group) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos ||
+        name == std::to_string(group)) {
+      continue;
+    }
+    // /proc/<pid>/stat: pid (name) state ppid pgrp ...; the name may hold spaces and brackets.
+    const std::string stat = ReadAll(entry.path() / "stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+      continue;
+    }
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string state;
+    long parent = 0;
+    long processGroup = 0;
+    if (fields >> state >> parent >> processGroup && processGroup == group) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int WaitBlocking(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -75,9 +101,29 @@ std::string FindScummVm() {
   return IsExecutable(debian) ? debian.string() : std::string();
 }
 
+std::vector<std::string> HeadlessScummVmArguments(const std::string& workFolder) {
+  const std::filesystem::path work(workFolder);
+  return {"--config=" + (work / "scummvm.ini").string(),
+          "--logfile=" + (work / "scummvm.log").string(), "--savepath=" + (work / "saves").string(),
+          "--debugflags=" + std::string(kDebugChannels),
+          "--debuglevel=" + std::string(kDebugLevel)};
+}
+
 ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
                       const std::string& workFolder, std::chrono::milliseconds timeout,
                       const OutputIsEnough& enough) {
+  std::vector<std::string> commandLine = {program};
+  for (const std::string& argument : HeadlessScummVmArguments(workFolder)) {
+    commandLine.push_back(argument);
+  }
+  commandLine.push_back("--path=" + gameFolder);
+  commandLine.push_back("--auto-detect");
+  return RunHeadless(commandLine, workFolder, timeout, enough);
+}
+
+ScummVmRun RunHeadless(const std::vector<std::string>& commandLine, const std::string& workFolder,
+                       std::chrono::milliseconds timeout, const OutputIsEnough& enough,
+                       const std::vector<std::string>& moreEnvironment) {
   namespace fs = std::filesystem;
   const fs::path work(workFolder);
   const fs::path home = work / "home";
@@ -90,14 +136,7 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
   fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
 
   ScummVmRun run;
-  run.commandLine = {program,
-                     "--config=" + (work / "scummvm.ini").string(),
-                     "--logfile=" + (work / "scummvm.log").string(),
-                     "--savepath=" + saves.string(),
-                     "--path=" + gameFolder,
-                     "--auto-detect",
-                     "--debugflags=" + std::string(kDebugChannels),
-                     "--debuglevel=" + std::string(kDebugLevel)};
+  run.commandLine = commandLine;
   const char* path = std::getenv("PATH");
   // Nothing of the caller's environment but PATH: no display, no user settings, no preloads.
   std::vector<std::string> environment = {
@@ -110,6 +149,7 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
       "SDL_VIDEODRIVER=dummy",
       "SDL_AUDIODRIVER=dummy",
       "LC_ALL=C"};
+  environment.insert(environment.end(), moreEnvironment.begin(), moreEnvironment.end());
   std::vector<std::string> arguments = run.commandLine;
   std::vector<char*> argv = NullTerminated(arguments);
   std::vector<char*> envp = NullTerminated(environment);
@@ -186,6 +226,7 @@ ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
     }
     std::this_thread::sleep_for(kPollInterval);
   }
+  run.leftProcessesBehind = run.endedByItself && OthersInGroup(child);
   KillGroup(child);
   const int status = WaitBlocking(child);
   run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(

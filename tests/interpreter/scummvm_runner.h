@@ -25,6 +25,8 @@ struct ScummVmRun {
   // The signal that ended it when it died of one by itself (a crash); 0 otherwise.
   int deathSignal = 0;
   std::chrono::milliseconds elapsed{0};
+  // Once the program ended by itself, others it started were still running (in its process group).
+  bool leftProcessesBehind = false;
 };
 
 // Starts program on the game in gameFolder with auto-detection, its AGI script, text and resource
@@ -39,5 +41,16 @@ using OutputIsEnough = std::function<bool(const std::string& outputSoFar)>;
 ScummVmRun RunScummVm(const std::string& program, const std::string& gameFolder,
                       const std::string& workFolder, std::chrono::milliseconds timeout,
                       const OutputIsEnough& enough = {});
+
+// The arguments that make ScummVM headless and private to workFolder (configuration, log, saves)
+// with the script trace on; the game folder and --auto-detect are not among them.
+std::vector<std::string> HeadlessScummVmArguments(const std::string& workFolder);
+
+// Runs a whole command line the way RunScummVm runs ScummVM: the same private environment
+// (plus moreEnvironment, "NAME=value" each), its own process group, output collected, killed at
+// the timeout. For a program that starts ScummVM itself.
+ScummVmRun RunHeadless(const std::vector<std::string>& commandLine, const std::string& workFolder,
+                       std::chrono::milliseconds timeout, const OutputIsEnough& enough = {},
+                       const std::vector<std::string>& moreEnvironment = {});
 
 }  // namespace quillet::testing

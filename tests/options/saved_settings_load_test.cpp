@@ -240,3 +240,22 @@ TEST(SavedSettingsLoad, AListFileThatCannotBeReadLeavesTheDefaultNames) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// The ScummVM program is read when a room is played: a missing key or value is no failure.
+TEST(SavedSettingsLoad, ScummVmProgramIsTheSavedOneOrNone) {
+  testing::MemoryRegistry registry;
+  EXPECT_EQ(ReadScummVmProgram(registry), "") << "no settings at all";
+  registry.SetValue(kValuesKey, "LastGamePath", std::string("/games/kq"));
+  EXPECT_EQ(ReadScummVmProgram(registry), "") << "settings without the value";
+  registry.SetValue(kValuesKey, "ScummVmProgram", std::string("/opt/scummvm/bin/scummvm"));
+  EXPECT_EQ(ReadScummVmProgram(registry), "/opt/scummvm/bin/scummvm");
+  registry.SetValue(kValuesKey, "ScummVmProgram", std::string(kMaxPathChars + 1, 'a'));
+  EXPECT_EQ(ReadScummVmProgram(registry), "") << "longer than a path can be";
+  EXPECT_EQ(registry.OpenKeyCount(), 0);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -682,6 +682,18 @@ TEST(Files, SizesAreToldInTheirLargestWholeUnit) {
   EXPECT_EQ(ByteSizeText(1), "1 byte");
 }
 
+// The temporary folder is one the program can make its own folder in.
+TEST(Files, TheTemporaryFolderIsAFolderThatTakesNewFolders) {
+  const std::string temporary = TemporaryFolder();
+  ASSERT_FALSE(temporary.empty());
+  EXPECT_TRUE(FolderExists(temporary));
+  const std::string mine =
+      temporary + (temporary.back() == kPathSeparator ? "" : std::string(1, kPathSeparator)) +
+      "quillet-files-test-" + std::to_string(CurrentProcessId());
+  ASSERT_TRUE(CreateFolder(mine));
+  EXPECT_TRUE(RemoveEmptyFolder(mine));
+}
+
 #ifdef _WIN32
 // The core's paths are Windows-1252 bytes; the wide API must get the letters they spell.
 TEST(Files, Windows1252NamesAreTheLettersTheySpell) {

@@ -47,6 +47,7 @@ const std::vector<ExpectedDialog>& ExpectedDialogs() {
       {114, "Quotes", 292, 220, {1073, 1074, 1075, 1076, 1077, 1078}},
       {115, "Escaped Quotes Detected", 187, 124, {1, 2, 1056, 1057, 1058, 1059, 1060}},
       {119, "About the Quillet", 283, 81, {1}},
+      {140, "Play Room", 165, 55, {1, 2, 1140}},
   };
   return dialogs;
 }
@@ -312,7 +313,7 @@ TEST(DialogTemplates, EditStylesMatchWhatTheFieldsHold) {
     }
   }
   EXPECT_EQ(digitsOnly, (std::set<int>{1001, 1003, 1005, 1007, 1008, 1011, 1012, 1025, 1026, 1027,
-                                       1048, 1053, 1061, 1062}));
+                                       1048, 1053, 1061, 1062, 1140}));
   EXPECT_EQ(readOnly, (std::set<int>{1051, 1085}));
   EXPECT_EQ(scrolling, (std::set<int>{1033, 1034, 1035, 1036, 1044, 1046, 1047, 1084, 1085}));
 }

@@ -529,8 +529,7 @@ bool ScriptedDialog::PressShortcut(platform::Shortcut keys) {
   const auto entry = std::find_if(systemMenu_.begin(), systemMenu_.end(),
                                   [&](const SystemMenuEntry& e) { return e.Keys == keys; });
   if (entry == systemMenu_.end()) {
-    ADD_FAILURE() << Name() << " has no shortcut Ctrl+" << (keys.Shift ? "Shift+" : "")
-                  << keys.Letter;
+    ADD_FAILURE() << Name() << " has no shortcut " << keys.Text();
     return false;
   }
   if (behaviour_ != nullptr) {

@@ -48,6 +48,13 @@ std::string CurrentDirectory() {
   return error ? std::string() : current.string();
 }
 
+// TMPDIR (or TMP, TEMP, TEMPDIR), else /tmp, as the standard library looks for it.
+std::string TemporaryFolder() {
+  std::error_code error;
+  const fs::path folder = fs::temp_directory_path(error);
+  return error ? std::string() : folder.string();
+}
+
 FileResult OpenFileForReading(const std::string& path, ReadingFile& file, std::uint64_t& size) {
   // O_NONBLOCK: opening a pipe with no writer would otherwise wait for one. It changes nothing
   // for a regular file.

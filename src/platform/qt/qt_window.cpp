@@ -501,10 +501,14 @@ void QtWindow::NotifyEdit(int control) {
 void QtWindow::AppendSystemMenuEntry(int command, std::string_view text,
                                      std::optional<Shortcut> shortcut) {
   QKeySequence keys;
-  if (shortcut) {
+  if (shortcut && shortcut->IsFunctionKey()) {
+    keys = QKeySequence(static_cast<Qt::Key>(Qt::Key_F1 + (shortcut->FunctionKey - 1)));
+  } else if (shortcut) {
     const auto letter = static_cast<Qt::Key>(Qt::Key_A + (shortcut->Letter - 'A'));
     keys = QKeySequence(Qt::ControlModifier |
                         (shortcut->Shift ? Qt::ShiftModifier : Qt::NoModifier) | letter);
+  }
+  if (shortcut) {
     auto* keyWatch = new QShortcut(keys, &container_);
     QObject::connect(keyWatch, &QShortcut::activated, keyWatch,
                      [this, command] { RunSystemCommand(command); });

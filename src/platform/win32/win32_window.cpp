@@ -300,8 +300,8 @@ void Win32Window::AppendSystemMenuEntry(int command, std::string_view text,
   std::string shown(text);
   if (shortcut) {
     // A tab puts the keys in the menu's column for them.
-    shown += shortcut->Shift ? "\tCtrl+Shift+" : "\tCtrl+";
-    shown.push_back(shortcut->Letter);
+    shown.push_back('\t');
+    shown.append(shortcut->Text());
   }
   AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), WideFromWindows1252(shown).c_str());
   systemMenu_.push_back({command, shortcut});
@@ -317,12 +317,17 @@ void Win32Window::AppendSystemMenuSeparator() {
 }
 
 std::optional<int> Win32Window::SystemCommandFor(WPARAM key, bool control, bool shift) const {
-  if (!control) {
-    return std::nullopt;
-  }
   for (const MenuEntry& entry : systemMenu_) {
-    if (entry.Keys && entry.Keys->Shift == shift &&
-        key == static_cast<WPARAM>(static_cast<unsigned char>(entry.Keys->Letter))) {
+    if (!entry.Keys) {
+      continue;
+    }
+    const bool matches =
+        entry.Keys->IsFunctionKey()
+            ? !control && !shift &&
+                  key == static_cast<WPARAM>(VK_F1 + (entry.Keys->FunctionKey - 1))
+            : control && entry.Keys->Shift == shift &&
+                  key == static_cast<WPARAM>(static_cast<unsigned char>(entry.Keys->Letter));
+    if (matches) {
       return entry.Command;
     }
   }

@@ -198,6 +198,18 @@ std::string CurrentDirectory() {
   return win32::Windows1252FromWide(folder).value_or(std::string());
 }
 
+// The user's TEMP folder, as the system names it.
+std::string TemporaryFolder() {
+  std::wstring folder(MAX_PATH + 1, L'\0');
+  const DWORD length = ::GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+  if (length == 0 || length > folder.size()) {
+    return {};
+  }
+  folder.resize(length);
+  // A folder whose name has letters outside Windows-1252 cannot be told in the core's bytes.
+  return win32::Windows1252FromWide(folder).value_or(std::string());
+}
+
 FileResult OpenFileForReading(const std::string& path, ReadingFile& file, std::uint64_t& size) {
   const std::wstring widePath = WideFromWindows1252(path);
   const PathInfo info = InspectPath(widePath);

@@ -74,7 +74,12 @@ int RunQuilletGen(const QStringList& arguments) {
     ADD_FAILURE() << "quillet-gen did not finish";
     return -1;
   }
-  EXPECT_EQ(gen.readAllStandardError(), QByteArray());
+  // Nothing but the checks' warnings and notes (the test's game folder is no AGI game).
+  for (const QByteArray& line : gen.readAllStandardError().split('\n')) {
+    EXPECT_TRUE(line.isEmpty() || line.startsWith("quillet-gen: warning: ") ||
+                line.startsWith("quillet-gen: note: "))
+        << line.toStdString();
+  }
   return gen.exitCode();
 }
 
