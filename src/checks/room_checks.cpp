@@ -1,7 +1,9 @@
 #include "checks/room_checks.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "checks/room_graph.h"
 #include "model/confusable_define_names.h"
@@ -239,10 +241,28 @@ void CheckTogether(std::size_t index, std::span<const RoomToCheck> rooms, const 
   }
 }
 
+// The confusable names of the last table looked at: the rooms of a run mostly share the run's
+// names, and the look pairs every name with every other.
+class ConfusableNamesOfLastTable {
+ public:
+  const std::vector<ConfusableDefineName>& Of(const DefineNameTable& names) {
+    if (!found_ || !names.NamesEqual(table_)) {
+      table_.CopyNamesFrom(names);
+      // The views of what is found point into this copy, which stays while they are used.
+      found_ = FindConfusableDefineNames(table_);
+    }
+    return *found_;
+  }
+
+ private:
+  DefineNameTable table_;
+  std::optional<std::vector<ConfusableDefineName>> found_;
+};
+
 // A name a compiler takes for a number or for another name: with the room file that sets it,
 // else once a run.
 void CheckDefineNames(const RoomToCheck& room, RoomReport& report, std::set<std::string>& told,
-                      std::vector<Finding>& general) {
+                      std::vector<Finding>& general, ConfusableNamesOfLastTable& confusable) {
   if (room.Names == nullptr) {
     return;
   }
@@ -256,7 +276,7 @@ void CheckDefineNames(const RoomToCheck& room, RoomReport& report, std::set<std:
     }
     return std::nullopt;
   };
-  for (const ConfusableDefineName& found : FindConfusableDefineNames(*room.Names)) {
+  for (const ConfusableDefineName& found : confusable.Of(*room.Names)) {
     const std::string text =
         "define name " + DescribeDefineNameEntry(found.Entry) + " " + found.Reason;
     std::optional<std::string> key = ownKey(found.Entry);
@@ -302,6 +322,7 @@ std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFa
 
   std::vector<Finding> findings;
   std::set<std::string> toldNames;
+  ConfusableNamesOfLastTable confusable;
   for (std::size_t index = 0; index < rooms.size(); ++index) {
     std::vector<Finding> own;
     RoomReport report(rooms[index], own);
@@ -312,7 +333,7 @@ std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFa
     if (together) {
       CheckTogether(index, rooms, graph, report);
     }
-    CheckDefineNames(rooms[index], report, toldNames, general);
+    CheckDefineNames(rooms[index], report, toldNames, general, confusable);
     std::stable_sort(own.begin(), own.end(), [](const Finding& a, const Finding& b) {
       return (a.Line == 0 ? 1 << 30 : a.Line) < (b.Line == 0 ? 1 << 30 : b.Line);
     });
