@@ -136,14 +136,16 @@ class Generator {
   // change nothing unless the run is strict; false when they are errors.
   bool CheckRooms(bool allRoomsRead) {
     std::vector<checks::RoomToCheck> checked;
-    for (const RoomReading& reading : readings_) {
+    checked.reserve(readings_.size());
+    // The key lines and own names are the checks' alone: handed over, not copied.
+    for (RoomReading& reading : readings_) {
       if (!reading.Prepared) {
         continue;
       }
       const roomfile::PreparedRoom& room = *reading.Prepared;
-      checked.push_back({room.FileName, room.Room, reading.KeyLines,
+      checked.push_back({room.FileName, room.Room, std::move(reading.KeyLines),
                          IsOn(room.Options.UseDefineNames) ? &room.Names : nullptr,
-                         reading.OwnNames});
+                         std::move(reading.OwnNames)});
     }
     std::optional<checks::GameFacts> game;
     if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
