@@ -63,7 +63,14 @@ bool OthersInGroup(pid_t group) {
       continue;
     }
     // /proc/<pid>/stat: pid (name) state ppid pgrp ...; the name may hold spaces and brackets.
-    const std::string stat = ReadAll(entry.path() / "stat");
+    // A process that ends between the listing and the read fails the read (ESRCH), which the
+    // stream library throws for: it is gone, so it is not in the group.
+    std::string stat;
+    try {
+      stat = ReadAll(entry.path() / "stat");
+    } catch (const std::ios_base::failure&) {
+      continue;
+    }
     const std::size_t nameEnd = stat.rfind(')');
     if (nameEnd == std::string::npos) {
       continue;
