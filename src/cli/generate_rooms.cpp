@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "checks/room_checks.h"
-#include "cli/parallel_indices.h"
 #include "compiled/logic_resource.h"
 #include "game/add_to_game.h"
 #include "game/game.h"
@@ -22,6 +21,7 @@
 #include "model/flags.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "platform/parallel_indices.h"
 #include "roomfile/room_file.h"
 #include "roomfile/room_preparation.h"
 #include "sourcegen/logic_source.h"
@@ -100,23 +100,23 @@ class Generator {
   // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     readings_.resize(request_.RoomFiles.size());
-    ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
-                           [&](std::size_t index) {
-                             RoomReading& reading = readings_[index];
-                             try {
-                               ReadRoom(request_.RoomFiles[index], options, names, reading);
-                             } catch (...) {
-                               reading.Failure = std::current_exception();
-                               return;
-                             }
-                             if (reading.Prepared) {
-                               try {
-                                 BuildOutputs(*reading.Prepared, reading.Outputs);
-                               } catch (...) {
-                                 reading.Outputs.Failure = std::current_exception();
-                               }
-                             }
-                           });
+    platform::ForEachIndexInParallel(
+        readings_.size(), request_.Threads, kRoomsPerThread, [&](std::size_t index) {
+          RoomReading& reading = readings_[index];
+          try {
+            ReadRoom(request_.RoomFiles[index], options, names, reading);
+          } catch (...) {
+            reading.Failure = std::current_exception();
+            return;
+          }
+          if (reading.Prepared) {
+            try {
+              BuildOutputs(*reading.Prepared, reading.Outputs);
+            } catch (...) {
+              reading.Outputs.Failure = std::current_exception();
+            }
+          }
+        });
     std::vector<std::string> problems;
     for (RoomReading& reading : readings_) {
       if (reading.Failure) {

@@ -2,20 +2,17 @@
 // write temporary files beside them, flush them together, rename them into place, flush the
 // folders; whatever fails on the way puts back what this run moved and removes what it made.
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cwctype>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/processors.h"
+#include "platform/parallel_indices.h"
 #include "platform/system_file_calls.h"
 #include "platform/temporary_files.h"
 
@@ -32,34 +29,17 @@ constexpr int kTemporaryNameAttempts = 16;
 // a thread's start costs about as much as writing that many small files.
 constexpr std::size_t kFilesPerThread = 32;
 
-// Calls step(0) ... step(count - 1), on as many threads as there are cores for them when
-// together is true; else one after the other on this thread, up to the first that returns false.
+// Calls step(0) ... step(count - 1), spread over the cores when together is true and there are
+// files enough; else one after the other on this thread, up to the first that returns false.
 // Each call touches only its own index's file.
 void ForEachFile(std::size_t count, bool together, const std::function<bool(std::size_t)>& step) {
-  const std::size_t threads =
-      together ? std::min(UsableProcessorCount(), (count + kFilesPerThread - 1) / kFilesPerThread)
-               : 1;
-  if (threads <= 1) {
-    for (std::size_t index = 0; index < count && step(index); ++index) {
-    }
+  if (together && ParallelThreadCount(count, 0, kFilesPerThread) > 1) {
+    ForEachIndexInParallel(count, 0, kFilesPerThread,
+                           [&](std::size_t index) { static_cast<void>(step(index)); });
     return;
   }
-  std::atomic<std::size_t> next{0};
-  const auto drain = [&]() noexcept {
-    for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
-      static_cast<void>(step(index));
-    }
-  };
-  std::vector<std::jthread> helpers;
-  helpers.reserve(threads - 1);
-  try {
-    for (std::size_t started = 1; started < threads; ++started) {
-      helpers.emplace_back(drain);
-    }
-  } catch (const std::system_error&) {
-    // The system gives no more threads: those running and this one do the rest.
+  for (std::size_t index = 0; index < count && step(index); ++index) {
   }
-  drain();
 }
 
 // One file of the set on its way.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace quillet::cli {
+namespace quillet::platform {
 
 // How many threads ForEachIndexInParallel uses for `count` jobs: one a core this process may run
 // on (at most `limit`, unless it is 0), but no more than leave each thread `jobsPerThread` jobs
@@ -18,4 +18,4 @@ std::size_t ParallelThreadCount(std::size_t count, std::size_t limit, std::size_
 void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jobsPerThread,
                             const std::function<void(std::size_t)>& work);
 
-}  // namespace quillet::cli
+}  // namespace quillet::platform

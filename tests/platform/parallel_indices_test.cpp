@@ -1,4 +1,4 @@
-#include "cli/parallel_indices.h"
+#include "platform/parallel_indices.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/processors.h"
 
-namespace quillet::cli {
+namespace quillet::platform {
 namespace {
 
 TEST(ParallelIndicesTest, EveryIndexIsDoneOnceWhateverTheCountAndLimit) {
@@ -57,4 +57,4 @@ TEST(ParallelIndicesTest, ThreadsAreBoundedByTheJobsTheLimitAndTheCores) {
 }
 
 }  // namespace
-}  // namespace quillet::cli
+}  // namespace quillet::platform

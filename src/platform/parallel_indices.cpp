@@ -1,4 +1,4 @@
-#include "cli/parallel_indices.h"
+#include "platform/parallel_indices.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,10 +8,10 @@
 
 #include "platform/processors.h"
 
-namespace quillet::cli {
+namespace quillet::platform {
 
 std::size_t ParallelThreadCount(std::size_t count, std::size_t limit, std::size_t jobsPerThread) {
-  std::size_t threads = platform::UsableProcessorCount();
+  std::size_t threads = UsableProcessorCount();
   if (limit != 0) {
     threads = std::min(threads, limit);
   }
@@ -47,4 +47,4 @@ void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jo
   drain();
 }
 
-}  // namespace quillet::cli
+}  // namespace quillet::platform
