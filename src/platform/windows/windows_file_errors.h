@@ -58,6 +58,9 @@ struct PathInfo {
   DWORD Error = ERROR_SUCCESS;  // why nothing could be found, or why the link led nowhere
 };
 PathInfo InspectPath(const std::wstring& path);
+// Success when info is of a regular file on a disk; else what the path is ("is a folder") or why
+// it could not be reached, in the words every file call uses.
+FileResult RefuseUnlessRegular(const std::string& path, const PathInfo& info);
 
 // The final path of what path names: links resolved, spelled as the system spells it, with the
 // prefix that lifts the length limit. Empty when it cannot be told (GetLastError says why).

@@ -13,25 +13,13 @@ using win32::FileFailure;
 using win32::FileHandle;
 using win32::InspectPath;
 using win32::PathInfo;
+using win32::RefuseUnlessRegular;
 using win32::WideFromWindows1252;
 
 namespace {
 
 // ReadFile and WriteFile count in a DWORD.
 constexpr std::size_t kLargestChunk = std::size_t{1} << 30;
-
-FileResult RefuseUnlessRegular(const std::string& path, const PathInfo& info) {
-  if (!info.Reachable) {
-    return FileFailure(path, info.Error);
-  }
-  if (info.IsFolder) {
-    return FileResult::Refusal(path, "is a folder");
-  }
-  if (!info.IsDiskFile) {
-    return FileResult::Refusal(path, "is not a regular file");
-  }
-  return FileResult::Success();
-}
 
 // Opens a regular file that exists with the access asked for. Others may read it meanwhile; an
 // append also keeps others from writing it.
@@ -62,8 +50,8 @@ bool CutAt(HANDLE file, std::uint64_t size) {
 
 FileResult FileSize(const std::string& path, std::uint64_t& size) {
   FileHandle file;
-  if (FileResult opened = OpenExisting(path, FILE_READ_ATTRIBUTES,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, file);
+  if (FileResult opened = OpenExisting(
+          path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, file);
       !opened) {
     return opened;
   }
@@ -79,8 +67,8 @@ FileResult ReadFileRange(const std::string& path, std::uint64_t offset, std::siz
                          std::string& bytes) {
   bytes.clear();
   FileHandle file;
-  if (FileResult opened = OpenExisting(path, GENERIC_READ,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, file);
+  if (FileResult opened = OpenExisting(
+          path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, file);
       !opened) {
     return opened;
   }
@@ -142,9 +130,8 @@ FileResult AppendToFile(const std::string& path, std::string_view bytes, std::ui
   const std::wstring widePath = WideFromWindows1252(path);
   FileHandle file;
   if (createNew) {
-    file = FileHandle(::CreateFileW(widePath.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr));
+    file = FileHandle(::CreateFileW(widePath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen()) {
       return FileFailure(path, ::GetLastError());
     }

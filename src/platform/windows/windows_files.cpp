@@ -148,6 +148,19 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name) {
   return folder + L'\\' + name;
 }
 
+FileResult RefuseUnlessRegular(const std::string& path, const PathInfo& info) {
+  if (!info.Reachable) {
+    return FileFailure(path, info.Error);
+  }
+  if (info.IsFolder) {
+    return FileResult::Refusal(path, "is a folder");
+  }
+  if (!info.IsDiskFile) {
+    return FileResult::Refusal(path, "is not a regular file");
+  }
+  return FileResult::Success();
+}
+
 }  // namespace win32
 
 using win32::FileFailure;
@@ -212,15 +225,8 @@ std::string TemporaryFolder() {
 
 FileResult OpenFileForReading(const std::string& path, ReadingFile& file, std::uint64_t& size) {
   const std::wstring widePath = WideFromWindows1252(path);
-  const PathInfo info = InspectPath(widePath);
-  if (!info.Reachable) {
-    return FileFailure(path, info.Error);
-  }
-  if (info.IsFolder) {
-    return FileResult::Refusal(path, "is a folder");
-  }
-  if (!info.IsDiskFile) {
-    return FileResult::Refusal(path, "is not a regular file");
+  if (FileResult regular = win32::RefuseUnlessRegular(path, InspectPath(widePath)); !regular) {
+    return regular;
   }
   const HANDLE handle = ::CreateFileW(widePath.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
