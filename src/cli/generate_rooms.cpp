@@ -153,11 +153,17 @@ class Generator {
     }
     const std::vector<checks::Finding> findings =
         checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead);
+    // One write for them all: the error stream is unbuffered, and a run of many rooms may have
+    // thousands of findings.
+    std::string text;
     for (const checks::Finding& finding : findings) {
       const bool warning = finding.Level == checks::Severity::Warning;
-      errors_ << "quillet-gen: " << (warning ? (request_.Strict ? "" : "warning: ") : "note: ")
-              << checks::FindingText(finding) << '\n';
+      text.append("quillet-gen: ")
+          .append(warning ? (request_.Strict ? "" : "warning: ") : "note: ")
+          .append(checks::FindingText(finding))
+          .push_back('\n');
     }
+    errors_ << text;
     return !(request_.Strict && checks::HasWarnings(findings));
   }
 
@@ -443,9 +449,11 @@ class Generator {
   }
 
   bool Report(const std::vector<std::string>& problems) {
+    std::string text;
     for (const std::string& problem : problems) {
-      errors_ << "quillet-gen: " << problem << '\n';
+      text.append("quillet-gen: ").append(problem).push_back('\n');
     }
+    errors_ << text;
     return problems.empty();
   }
 

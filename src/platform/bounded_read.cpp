@@ -14,22 +14,23 @@ namespace {
 constexpr std::size_t kGrowthStartBytes = 4096;
 
 // Reads into bytes[filled, size()) until it is full or the file ends; `filled` counts the bytes
-// and `ended` tells that the file ended before the buffer was full.
+// and `ended` tells that the file ended before the buffer was full. A read that comes back short
+// exactly at `statedSize`, the size the system gave for the file, is its end: asking again only to
+// be told so would cost a call a file.
 FileResult FillFrom(const ReadingFile& file, const std::string& path, std::string& bytes,
-                    std::size_t& filled, bool& ended) {
+                    std::size_t& filled, bool& ended, std::uint64_t statedSize) {
   ended = false;
   while (filled < bytes.size()) {
     std::size_t got = 0;
-    if (FileResult read =
-            ReadFromFile(file, path, bytes.data() + filled, bytes.size() - filled, got);
-        !read) {
+    const std::size_t asked = bytes.size() - filled;
+    if (FileResult read = ReadFromFile(file, path, bytes.data() + filled, asked, got); !read) {
       return read;
     }
-    if (got == 0) {
+    filled += got;
+    if (got == 0 || (got < asked && filled == statedSize)) {
       ended = true;
       break;
     }
-    filled += got;
   }
   return FileResult::Success();
 }
@@ -55,7 +56,7 @@ FileResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
   std::size_t filled = 0;
   for (;;) {
     bool ended = false;
-    if (FileResult read = FillFrom(file, path, bytes, filled, ended); !read) {
+    if (FileResult read = FillFrom(file, path, bytes, filled, ended, size); !read) {
       return read;
     }
     if (ended) {
@@ -81,7 +82,7 @@ FileResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::str
   bytes.assign(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, size)), '\0');
   std::size_t filled = 0;
   bool ended = false;
-  if (FileResult read = FillFrom(file, path, bytes, filled, ended); !read) {
+  if (FileResult read = FillFrom(file, path, bytes, filled, ended, size); !read) {
     return read;
   }
   bytes.resize(filled);

@@ -161,9 +161,15 @@ FileResult ListFolderFiles(const std::string& folder, std::vector<std::string>& 
   errno = 0;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string name = entry->d_name;
-    struct stat info {};
-    if (name != "." && name != ".." && ::stat((prefix + name).c_str(), &info) == 0 &&
-        S_ISREG(info.st_mode)) {
+    // The listing tells most entries' kind itself; a link, or a file system that does not tell,
+    // is looked at through the name, so that a link to a file counts as the file.
+    bool file = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info {};
+      file = name != "." && name != ".." && ::stat((prefix + name).c_str(), &info) == 0 &&
+             S_ISREG(info.st_mode);
+    }
+    if (file) {
       names.push_back(name);
     }
     errno = 0;
