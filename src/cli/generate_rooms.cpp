@@ -83,9 +83,8 @@ struct RoomReading {
   std::optional<roomfile::PreparedRoom> Prepared;
   RoomOutputs Outputs;
   std::vector<std::string> Problems;
-  // Where the room file's keys stand and the define names it sets, for the checks' messages.
-  std::map<std::string, std::int64_t> KeyLines;
-  std::vector<roomfile::DefineNameOverride> OwnNames;
+  // The good room as the checks take it, made on the thread that read it.
+  std::optional<checks::RoomToCheck> Check;
   std::exception_ptr Failure;
 };
 
@@ -93,6 +92,20 @@ class Generator {
  public:
   Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
       : request_(request), out_(out), errors_(errors) {}
+  Generator(const Generator&) = delete;
+  Generator& operator=(const Generator&) = delete;
+
+  // The rooms' memory goes back side by side, as it was taken: for thousands of rooms, freeing it
+  // all on one thread takes as long as checking them.
+  ~Generator() {
+    platform::ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
+                                     [&](std::size_t index) {
+                                       readings_[index] = RoomReading();
+                                       if (index < checked_.size()) {
+                                         checked_[index] = checks::RoomToCheck();
+                                       }
+                                     });
+  }
 
   // Every room is read and checked, a bad one among them too, so that one run tells all. The
   // rooms are read, and the good ones' logic built, in parallel, each into its own slot (one pass,
@@ -135,24 +148,20 @@ class Generator {
   // The rooms against AGI's screen, the game and each other, told in the rooms' order. Warnings
   // change nothing unless the run is strict; false when they are errors.
   bool CheckRooms(bool allRoomsRead) {
-    std::vector<checks::RoomToCheck> checked;
+    std::vector<checks::RoomToCheck>& checked = checked_;
     checked.reserve(readings_.size());
-    // The key lines and own names are the checks' alone: handed over, not copied.
     for (RoomReading& reading : readings_) {
-      if (!reading.Prepared) {
-        continue;
+      if (reading.Check) {
+        checked.push_back(std::move(*reading.Check));
+        reading.Check.reset();
       }
-      const roomfile::PreparedRoom& room = *reading.Prepared;
-      checked.push_back({room.FileName, room.Room, std::move(reading.KeyLines),
-                         IsOn(room.Options.UseDefineNames) ? &room.Names : nullptr,
-                         std::move(reading.OwnNames)});
     }
     std::optional<checks::GameFacts> game;
     if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
       game = checks::ReadGameFacts(*request_.GameFolder);
     }
     const std::vector<checks::Finding> findings =
-        checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead);
+        checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead, request_.Threads);
     // One write for them all: the error stream is unbuffered, and a run of many rooms may have
     // thousands of findings.
     std::string text;
@@ -396,9 +405,14 @@ class Generator {
     // The file's problems in the order of its lines, whichever check found them.
     roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
     if (preparedWell && read) {
-      reading.KeyLines = std::move(file.KeyLines);
-      reading.OwnNames = std::move(file.DefineNames);
       reading.Prepared = std::move(prepared);
+      const roomfile::PreparedRoom& room = *reading.Prepared;
+      // A room that sets no define name of its own writes with the run's table: one table for
+      // all of them, whose confusable names are found once.
+      const DefineNameTable* namesInForce = file.DefineNames.empty() ? &names : &room.Names;
+      reading.Check = checks::RoomToCheck{
+          room.FileName, room.Room, std::move(file.KeyLines),
+          IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr, std::move(file.DefineNames)};
     }
   }
 
@@ -461,6 +475,7 @@ class Generator {
   std::ostream& out_;
   std::ostream& errors_;
   std::vector<RoomReading> readings_;
+  std::vector<checks::RoomToCheck> checked_;
   std::vector<PlannedOutput> outputs_;
   std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;
