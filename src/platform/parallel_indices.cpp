@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -9,6 +11,108 @@
 #include "platform/processors.h"
 
 namespace quillet::platform {
+
+namespace {
+
+// Threads kept for the whole process and handed each spread of work in turn. Starting a thread
+// (its stack, its first memory, the system's own bookkeeping) costs about as much as reading a
+// few rooms; a run spreads its work several times (the rooms read, checked, written, freed), and
+// the same threads serve every time.
+class WorkerPool {
+ public:
+  static WorkerPool& Shared() {
+    static WorkerPool pool;
+    return pool;
+  }
+
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  ~WorkerPool() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    // The threads are joined as the vector goes.
+  }
+
+  // Runs drain on the calling thread and on up to `helpers` of the pool's threads, and returns
+  // once every one of them has returned. drain must take its work from a shared counter, so that
+  // a helper that comes late finds nothing left and returns at once.
+  void Run(std::size_t helpers, const std::function<void()>& drain) {
+    // A spread from inside a spread, or from a second thread while one runs, is done by its
+    // caller alone: the pool serves one at a time, and waiting for it could wait for ourselves.
+    std::unique_lock<std::mutex> turn(runTurn_, std::try_to_lock);
+    if (!turn.owns_lock() || insidePool_) {
+      drain();
+      return;
+    }
+    {
+      const std::scoped_lock lock(mutex_);
+      Grow(helpers);
+      job_ = &drain;
+      wanted_ = std::min(helpers, threads_.size());
+    }
+    wake_.notify_all();
+    drain();
+    std::unique_lock<std::mutex> lock(mutex_);
+    wanted_ = 0;  // a helper not woken yet is not needed any more: the work is all taken
+    finished_.wait(lock, [&] { return running_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  WorkerPool() = default;
+
+  // Starts threads until there are `count`, as far as the system gives them. Called with mutex_
+  // held.
+  void Grow(std::size_t count) {
+    try {
+      while (threads_.size() < count) {
+        threads_.emplace_back([this] { Serve(); });
+      }
+    } catch (const std::system_error&) {
+      // The system gives no more threads: those there and the caller do the work.
+    }
+  }
+
+  void Serve() {
+    insidePool_ = true;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stopping_ || wanted_ > 0; });
+      if (stopping_) {
+        return;
+      }
+      --wanted_;
+      ++running_;
+      const std::function<void()>* job = job_;
+      lock.unlock();
+      (*job)();
+      lock.lock();
+      if (--running_ == 0) {
+        finished_.notify_all();
+      }
+    }
+  }
+
+  static thread_local bool insidePool_;
+
+  std::mutex runTurn_;  // one spread at a time
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  const std::function<void()>* job_ = nullptr;
+  std::size_t wanted_ = 0;   // helpers still to join the current spread
+  std::size_t running_ = 0;  // helpers in it now
+  bool stopping_ = false;
+  std::vector<std::jthread> threads_;  // last, so that it is joined before the rest goes
+};
+
+thread_local bool WorkerPool::insidePool_ = false;
+
+}  // namespace
 
 std::size_t ParallelThreadCount(std::size_t count, std::size_t limit, std::size_t jobsPerThread) {
   std::size_t threads = UsableProcessorCount();
@@ -30,21 +134,12 @@ void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jo
   }
   // Each thread takes the next index still to do, so a slow room holds up no other.
   std::atomic<std::size_t> next{0};
-  const auto drain = [&]() noexcept {
+  const std::function<void()> drain = [&]() noexcept {
     for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
       work(index);
     }
   };
-  std::vector<std::jthread> helpers;
-  helpers.reserve(threads - 1);
-  try {
-    for (std::size_t started = 1; started < threads; ++started) {
-      helpers.emplace_back(drain);
-    }
-  } catch (const std::system_error&) {
-    // The system gives no more threads: those running and this one do the rest.
-  }
-  drain();
+  WorkerPool::Shared().Run(threads - 1, drain);
 }
 
 }  // namespace quillet::platform

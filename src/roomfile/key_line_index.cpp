@@ -20,12 +20,7 @@ void KeyLineIndex::Add(std::string_view table, std::string_view key, std::int64_
     names_.append(table).push_back('.');
   }
   names_.append(key);
-  const std::size_t length = names_.size() - offset;
-  if (Find(std::string_view(names_).substr(offset, length))) {
-    names_.resize(offset);
-    return;
-  }
-  entries_.push_back({offset, length, line});
+  entries_.push_back({offset, names_.size() - offset, line});
 }
 
 std::optional<std::int64_t> KeyLineIndex::Find(std::string_view name) const {

@@ -14,8 +14,8 @@ namespace quillet::roomfile {
 // key (and a run may read thousands of rooms).
 class KeyLineIndex {
  public:
-  // Records where table.key stands (key alone for a table of ""); the first line recorded for a
-  // name stays.
+  // Records where table.key stands (key alone for a table of ""): once a name, as the reader of a
+  // table asks for each key once.
   void Add(std::string_view table, std::string_view key, std::int64_t line);
   std::optional<std::int64_t> Find(std::string_view name) const;
   bool Empty() const { return entries_.empty(); }

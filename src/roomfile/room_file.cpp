@@ -110,11 +110,12 @@ class TableReader {
 
   // Every key asked for is a known one: the others are reported when the reader ends.
   const toml::node* Find(std::string_view key) {
-    if (!Known(key)) {
+    const bool first = !Known(key);
+    if (first) {
       known_.emplace_back(key);
     }
     const toml::node* node = table_.get(key);
-    if (node != nullptr && node->source().begin.line > 0) {
+    if (first && node != nullptr && node->source().begin.line > 0) {
       context_.File.KeyLines.Add(path_, key, node->source().begin.line);
     }
     return node;
