@@ -83,8 +83,6 @@ struct RoomReading {
   std::optional<roomfile::PreparedRoom> Prepared;
   RoomOutputs Outputs;
   std::vector<std::string> Problems;
-  // The good room as the checks take it, made on the thread that read it.
-  std::optional<checks::RoomToCheck> Check;
   std::exception_ptr Failure;
 };
 
@@ -100,7 +98,7 @@ class Generator {
   ~Generator() {
     platform::ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
                                      [&](std::size_t index) {
-                                       readings_[index] = RoomReading();
+                                       readings_[index].reset();
                                        if (index < checked_.size()) {
                                          checked_[index] = checks::RoomToCheck();
                                        }
@@ -113,11 +111,15 @@ class Generator {
   // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     readings_.resize(request_.RoomFiles.size());
+    // Each good room as the checks take it, made on the thread that read it, in its own slot.
+    checked_.resize(readings_.size());
     platform::ForEachIndexInParallel(
         readings_.size(), request_.Threads, kRoomsPerThread, [&](std::size_t index) {
-          RoomReading& reading = readings_[index];
+          // Made here, so that its memory is first touched by the thread that fills it.
+          readings_[index] = std::make_unique<RoomReading>();
+          RoomReading& reading = *readings_[index];
           try {
-            ReadRoom(request_.RoomFiles[index], options, names, reading);
+            ReadRoom(request_.RoomFiles[index], options, names, reading, checked_[index]);
           } catch (...) {
             reading.Failure = std::current_exception();
             return;
@@ -131,7 +133,8 @@ class Generator {
           }
         });
     std::vector<std::string> problems;
-    for (RoomReading& reading : readings_) {
+    for (const std::unique_ptr<RoomReading>& slot : readings_) {
+      RoomReading& reading = *slot;
       if (reading.Failure) {
         std::rethrow_exception(reading.Failure);
       }
@@ -148,14 +151,18 @@ class Generator {
   // The rooms against AGI's screen, the game and each other, told in the rooms' order. Warnings
   // change nothing unless the run is strict; false when they are errors.
   bool CheckRooms(bool allRoomsRead) {
+    // The slots of rooms that could not be read close up; usually there are none.
     std::vector<checks::RoomToCheck>& checked = checked_;
-    checked.reserve(readings_.size());
-    for (RoomReading& reading : readings_) {
-      if (reading.Check) {
-        checked.push_back(std::move(*reading.Check));
-        reading.Check.reset();
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < readings_.size(); ++index) {
+      if (readings_[index]->Prepared) {
+        if (kept != index) {
+          checked[kept] = std::move(checked[index]);
+        }
+        ++kept;
       }
     }
+    checked.resize(kept);
     std::optional<checks::GameFacts> game;
     if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
       game = checks::ReadGameFacts(*request_.GameFolder);
@@ -231,7 +238,8 @@ class Generator {
     std::map<int, std::string> addedBy;
     // In the rooms' order, so that problems and the set of files come out as a serial run gives
     // them.
-    for (RoomReading& reading : readings_) {
+    for (const std::unique_ptr<RoomReading>& slot : readings_) {
+      RoomReading& reading = *slot;
       if (!reading.Prepared) {
         continue;
       }
@@ -393,7 +401,8 @@ class Generator {
 
   // One room file read and prepared, and what it has to tell.
   static void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
-                       const DefineNameTable& names, RoomReading& reading) {
+                       const DefineNameTable& names, RoomReading& reading,
+                       checks::RoomToCheck& check) {
     roomfile::RoomFile file;
     const bool read = roomfile::ReadRoomFile(fileName, file, reading.Problems);
     if (!file.Parsed) {
@@ -410,9 +419,9 @@ class Generator {
       // A room that sets no define name of its own writes with the run's table: one table for
       // all of them, whose confusable names are found once.
       const DefineNameTable* namesInForce = file.DefineNames.empty() ? &names : &room.Names;
-      reading.Check = checks::RoomToCheck{
-          room.FileName, room.Room, std::move(file.KeyLines),
-          IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr, std::move(file.DefineNames)};
+      check = checks::RoomToCheck{room.FileName, room.Room, std::move(file.KeyLines),
+                                  IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr,
+                                  std::move(file.DefineNames)};
     }
   }
 
@@ -474,7 +483,7 @@ class Generator {
   const GenerateRequest& request_;
   std::ostream& out_;
   std::ostream& errors_;
-  std::vector<RoomReading> readings_;
+  std::vector<std::unique_ptr<RoomReading>> readings_;  // one a room file, in their order
   std::vector<checks::RoomToCheck> checked_;
   std::vector<PlannedOutput> outputs_;
   std::vector<game::LogicToAdd> logicsToAdd_;

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "platform/processors.h"
 
@@ -20,22 +19,17 @@ namespace {
 // the same threads serve every time.
 class WorkerPool {
  public:
+  // Made once and never destroyed: the threads wait for work until the process ends, and the
+  // end need not wake and join each of them first (nor can a spread made while other statics go
+  // find the pool gone).
   static WorkerPool& Shared() {
-    static WorkerPool pool;
-    return pool;
+    static WorkerPool* const pool = new WorkerPool();
+    return *pool;
   }
 
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
-
-  ~WorkerPool() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    // The threads are joined as the vector goes.
-  }
+  ~WorkerPool() = delete;
 
   // Runs drain on the calling thread and on up to `helpers` of the pool's threads, and returns
   // once every one of them has returned. drain must take its work from a shared counter, so that
@@ -52,7 +46,7 @@ class WorkerPool {
       const std::scoped_lock lock(mutex_);
       Grow(helpers);
       job_ = &drain;
-      wanted_ = std::min(helpers, threads_.size());
+      wanted_ = std::min(helpers, threads_);
     }
     wake_.notify_all();
     drain();
@@ -69,8 +63,9 @@ class WorkerPool {
   // held.
   void Grow(std::size_t count) {
     try {
-      while (threads_.size() < count) {
-        threads_.emplace_back([this] { Serve(); });
+      while (threads_ < count) {
+        std::thread([this] { Serve(); }).detach();
+        ++threads_;
       }
     } catch (const std::system_error&) {
       // The system gives no more threads: those there and the caller do the work.
@@ -81,10 +76,7 @@ class WorkerPool {
     insidePool_ = true;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return stopping_ || wanted_ > 0; });
-      if (stopping_) {
-        return;
-      }
+      wake_.wait(lock, [&] { return wanted_ > 0; });
       --wanted_;
       ++running_;
       const std::function<void()>* job = job_;
@@ -106,8 +98,7 @@ class WorkerPool {
   const std::function<void()>* job_ = nullptr;
   std::size_t wanted_ = 0;   // helpers still to join the current spread
   std::size_t running_ = 0;  // helpers in it now
-  bool stopping_ = false;
-  std::vector<std::jthread> threads_;  // last, so that it is joined before the rest goes
+  std::size_t threads_ = 0;  // started, each waiting in Serve for the rest of the process
 };
 
 thread_local bool WorkerPool::insidePool_ = false;

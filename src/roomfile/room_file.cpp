@@ -486,7 +486,8 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   const std::size_t errorsBefore = errors.size();
   room.FileName = fileName;
   room.Room = FreshWindowRoom();
-  if (TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
+  if (TomlNestingMayExceed(text, kMaxRoomFileNesting) &&
+      TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
     // Refused before the parser sees it: it would recurse once per level and run out of stack.
     errors.push_back(fileName + ": keys and tables nest more than " +
                      std::to_string(kMaxRoomFileNesting) +
