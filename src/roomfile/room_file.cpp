@@ -496,7 +496,9 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   }
   toml::table document;
   try {
-    document = toml::parse(text, fileName);
+    // No source path for the parser: it would hand every node a shared copy of it, and the
+    // messages name the file themselves.
+    document = toml::parse(text);
   } catch (const toml::parse_error& error) {
     errors.push_back(fileName + ":" + std::to_string(error.source().begin.line) +
                      ": not a valid TOML file: " + QuotedInput(error.description()));
