@@ -408,21 +408,22 @@ class Generator {
     if (!file.Parsed) {
       return;
     }
-    roomfile::PreparedRoom prepared;
+    // Prepared in its slot, and let go again when it is no good.
+    const roomfile::PreparedRoom& room = reading.Prepared.emplace();
     const bool preparedWell =
-        roomfile::PrepareRoom(file, options, names, prepared, reading.Problems);
+        roomfile::PrepareRoom(file, options, names, *reading.Prepared, reading.Problems);
     // The file's problems in the order of its lines, whichever check found them.
     roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
-    if (preparedWell && read) {
-      reading.Prepared = std::move(prepared);
-      const roomfile::PreparedRoom& room = *reading.Prepared;
-      // A room that sets no define name of its own writes with the run's table: one table for
-      // all of them, whose confusable names are found once.
-      const DefineNameTable* namesInForce = file.DefineNames.empty() ? &names : &room.Names;
-      check = checks::RoomToCheck{room.FileName, room.Room, std::move(file.KeyLines),
-                                  IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr,
-                                  std::move(file.DefineNames)};
+    if (!preparedWell || !read) {
+      reading.Prepared.reset();
+      return;
     }
+    // A room that sets no define name of its own writes with the run's table: one table for all
+    // of them, whose confusable names are found once.
+    const DefineNameTable* namesInForce = file.DefineNames.empty() ? &names : &room.Names;
+    check = checks::RoomToCheck{room.FileName, room.Room, std::move(file.KeyLines),
+                                IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr,
+                                std::move(file.DefineNames)};
   }
 
   bool WriteStandardOutput(std::vector<std::string>& problems) {
