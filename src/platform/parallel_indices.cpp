@@ -13,6 +13,11 @@ namespace quillet::platform {
 
 namespace {
 
+// Files the process may hold open at once without its table of them growing once the pool's
+// threads are there: a game's whole set of outputs written together (two files for each of its
+// 256 logics), with room to spare.
+constexpr std::size_t kOpenFilesForThePool = 1024;
+
 // Threads kept for the whole process and handed each spread of work in turn. Starting a thread
 // (its stack, its first memory, the system's own bookkeeping) costs about as much as reading a
 // few rooms; a run spreads its work several times (the rooms read, checked, written, freed), and
@@ -23,7 +28,10 @@ class WorkerPool {
   // end need not wake and join each of them first (nor can a spread made while other statics go
   // find the pool gone).
   static WorkerPool& Shared() {
-    static WorkerPool* const pool = new WorkerPool();
+    static WorkerPool* const pool = [] {
+      ReserveOpenFilesForThreads(kOpenFilesForThePool);
+      return new WorkerPool();
+    }();
     return *pool;
   }
 

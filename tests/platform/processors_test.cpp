@@ -6,6 +6,7 @@
 #include <sched.h>
 #endif
 
+#include <filesystem>
 #include <thread>
 
 namespace quillet::platform {
@@ -35,6 +36,18 @@ TEST(ProcessorsTest, AProcessKeptToOneCoreMayUseOne) {
   const std::size_t usable = UsableProcessorCount();
   ::sched_setaffinity(0, sizeof before, &before);
   EXPECT_EQ(usable, 1U);
+}
+
+// Making room for many open files, within the process's limit or beyond it, leaves no file open.
+TEST(ProcessorsTest, RoomForOpenFilesLeavesNoFileOpen) {
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto before = openFiles();
+  ReserveOpenFilesForThreads(300);
+  ReserveOpenFilesForThreads(1U << 30);
+  EXPECT_EQ(openFiles(), before);
 }
 #endif
 

@@ -17,4 +17,8 @@ std::size_t UsableProcessorCount() {
   return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
 }
 
+void ReserveOpenFilesForThreads(std::size_t /*files*/) {
+  // Windows does not grow its handle table in this way: nothing to prepare.
+}
+
 }  // namespace quillet::platform
