@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include "platform/processors.h"
+#include "platform/thread_crew.h"
 
 namespace quillet::platform {
 
@@ -30,21 +28,12 @@ void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jo
   }
   // Each thread takes the next index still to do, so a slow room holds up no other.
   std::atomic<std::size_t> next{0};
-  const auto drain = [&]() noexcept {
+  ThreadCrew crew(threads);
+  crew.RunRound([&](std::size_t) {
     for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
       work(index);
     }
-  };
-  std::vector<std::jthread> helpers;
-  helpers.reserve(threads - 1);
-  try {
-    for (std::size_t started = 1; started < threads; ++started) {
-      helpers.emplace_back(drain);
-    }
-  } catch (const std::system_error&) {
-    // The system gives no more threads: those running and this one do the rest.
-  }
-  drain();
+  });
 }
 
 }  // namespace quillet::platform
