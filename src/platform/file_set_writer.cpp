@@ -133,7 +133,7 @@ class StepSpreader {
     }
   }
 
-  ThreadCrew crew_;
+  CrewTurn crew_;
 };
 
 }  // namespace

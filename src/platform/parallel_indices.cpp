@@ -28,7 +28,7 @@ void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jo
   }
   // Each thread takes the next index still to do, so a slow room holds up no other.
   std::atomic<std::size_t> next{0};
-  ThreadCrew crew(threads);
+  CrewTurn crew(threads);
   crew.RunRound([&](std::size_t) {
     for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
       work(index);

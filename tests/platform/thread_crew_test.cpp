@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
+
 namespace quillet::platform {
 namespace {
 
@@ -48,8 +50,38 @@ TEST(ThreadCrewTest, MembersAreDistinctThreadsAndTheFirstIsTheCaller) {
   });
   EXPECT_EQ(threads.size(), 4U);
   EXPECT_EQ(first, std::this_thread::get_id());
+}
 
-  ThreadCrew alone(1);
+TEST(ThreadCrewTest, AGrownCrewTakesItsNewMembersFromTheNextRoundAndARoundMayTakeFewer) {
+  ThreadCrew crew(2);
+  std::vector<std::atomic<int>> calls(6);
+  crew.RunRound([&](std::size_t member) { ++calls[member]; });
+  crew.Grow(6);
+  ASSERT_EQ(crew.Members(), 6U);
+  crew.RunRound([&](std::size_t member) { ++calls[member]; });
+  crew.RunRound([&](std::size_t member) { ++calls[member]; }, 3);
+  const std::vector<int> expected = {3, 3, 2, 1, 1, 1};
+  for (std::size_t member = 0; member < calls.size(); ++member) {
+    EXPECT_EQ(calls[member].load(), expected[member]) << "member " << member;
+  }
+}
+
+// The process's crew serves one turn at a time: a turn taken within a round (work spread from
+// work spread) gets a crew of its own instead of waiting for the one it runs on.
+TEST(ThreadCrewTest, ATurnWithinATurnRunsOnACrewOfItsOwn) {
+  if (UsableProcessorCount() < 2) {
+    GTEST_SKIP() << "one core: every turn runs on the calling thread";
+  }
+  std::atomic<int> inner{0};
+  CrewTurn outer(2);
+  ASSERT_EQ(outer.Members(), 2U);
+  outer.RunRound([&](std::size_t) {
+    CrewTurn nested(2);
+    nested.RunRound([&](std::size_t) { ++inner; });
+  });
+  EXPECT_EQ(inner.load(), 2 * 2);
+
+  CrewTurn alone(1);
   std::thread::id ran;
   alone.RunRound([&](std::size_t) { ran = std::this_thread::get_id(); });
   EXPECT_EQ(ran, std::this_thread::get_id());
