@@ -35,8 +35,8 @@ constexpr std::size_t kFilesPerThread = 32;
 // remove the old bytes' names). The kernel changes a folder's names one at a time under the
 // folder's lock; a few threads keep it busy with the rest of each call (the path's walk, the
 // file's own memory), while many more only queue and spin on the lock. Measured on ext4 and tmpfs:
-// three a folder were as fast as any more, and one a folder half as fast.
-constexpr std::size_t kNameChangersPerFolder = 3;
+// three or four a folder were as fast as any more, and one a folder half as fast.
+constexpr std::size_t kNameChangersPerFolder = 4;
 
 // One file of the set on its way.
 struct Pending {
@@ -167,16 +167,41 @@ class FileSetWriter {
     StepSpreader steps(pending_.size(), system_.StepsMayRunTogether());
     const bool together = steps.Together();
     std::vector<FileResult> results(pending_.size(), FileResult::Success());
-    steps.ForEachFileByFolder(
-        pending_.size(), folders_,
-        [&](std::size_t index) {
-          results[index] = WriteTemporary(pending_[index]);
-          if (together && results[index]) {
-            system_.StartWriteBack(pending_[index].Temporary);
+    const auto removeStale = [&](std::size_t folder) {
+      system_.RemoveStaleTemporaries(folders_[folder].Path);
+    };
+    if (together) {
+      // Only the temporaries' names need the folders' turns; their bytes go in on every thread.
+      steps.ForEachFileByFolder(
+          pending_.size(), folders_,
+          [&](std::size_t index) {
+            results[index] = CreateTemporary(pending_[index]);
+            return results[index].Ok();
+          },
+          removeStale);
+      steps.ForEachFile(pending_.size(), [&](std::size_t index) {
+        Pending& file = pending_[index];
+        if (results[index]) {
+          results[index] = system_.Write(file.Temporary, file.File->Bytes, file.File->Path);
+          if (results[index]) {
+            system_.StartWriteBack(file.Temporary);
           }
-          return results[index].Ok();
-        },
-        [&](std::size_t folder) { system_.RemoveStaleTemporaries(folders_[folder].Path); });
+        }
+        return results[index].Ok();
+      });
+    } else {
+      steps.ForEachFileByFolder(
+          pending_.size(), folders_,
+          [&](std::size_t index) {
+            Pending& file = pending_[index];
+            results[index] = CreateTemporary(file);
+            if (results[index]) {
+              results[index] = system_.Write(file.Temporary, file.File->Bytes, file.File->Path);
+            }
+            return results[index].Ok();
+          },
+          removeStale);
+    }
     if (FileResult failed = FirstFailure(results); !failed) {
       return failed;
     }
@@ -281,13 +306,13 @@ class FileSetWriter {
     return failed == results.end() ? FileResult::Success() : *failed;
   }
 
-  FileResult WriteTemporary(Pending& file) {
+  FileResult CreateTemporary(Pending& file) {
     const std::string& shown = file.File->Path;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       file.Temporary.Path = file.Where.Folder / NewTemporaryName();
       FileResult created = system_.CreateTemporary(file.Where, file.Temporary, shown);
       if (created) {
-        return system_.Write(file.Temporary, file.File->Bytes, shown);
+        return created;
       }
       file.Temporary.Path.clear();
       if (created.Error() != EEXIST) {

@@ -45,32 +45,37 @@ void ThreadCrew::RunRound(const std::function<void(std::size_t)>& work, std::siz
     const std::scoped_lock lock(guard_);
     work_ = &work;
     takingPart_ = members;
-    busy_ = helpers_.size();
+    open_ = true;
     ++round_;
   }
   roundStarted_.notify_all();
   work(0);
+  // The calling thread has taken whatever was left: a member that has not come yet (a busy
+  // machine may not run it for a while) is not waited for, one at work is.
   std::unique_lock lock(guard_);
-  roundEnded_.wait(lock, [this] { return busy_ == 0; });
+  open_ = false;
+  roundEnded_.wait(lock, [this] { return atWork_ == 0; });
   work_ = nullptr;
 }
 
 void ThreadCrew::Serve(std::size_t member, std::size_t roundsBefore) {
-  std::size_t done = roundsBefore;  // the rounds this thread has seen
+  std::size_t seen = roundsBefore;  // the rounds this thread has seen
   std::unique_lock lock(guard_);
   for (;;) {
-    roundStarted_.wait(lock, [&] { return ending_ || round_ != done; });
-    if (round_ == done) {
+    roundStarted_.wait(lock, [&] { return ending_ || round_ != seen; });
+    if (round_ == seen) {
       return;  // ending, and no round left to take part in
     }
-    done = round_;
-    if (member < takingPart_) {
-      const std::function<void(std::size_t)>& work = *work_;
-      lock.unlock();
-      work(member);
-      lock.lock();
+    seen = round_;
+    if (!open_ || member >= takingPart_) {
+      continue;
     }
-    if (--busy_ == 0) {
+    ++atWork_;
+    const std::function<void(std::size_t)>& work = *work_;
+    lock.unlock();
+    work(member);
+    lock.lock();
+    if (--atWork_ == 0 && !open_) {
       roundEnded_.notify_one();
     }
   }

@@ -29,9 +29,12 @@ class ThreadCrew {
   // Starts threads until `members` take part (where the system gives them).
   void Grow(std::size_t members);
 
-  // Calls work(member) once for each member below `members` (all where it is larger), 0 on the
-  // calling thread, and returns when every call has returned. work must not throw (an exception
-  // ends the program). Rounds are run by one thread at a time.
+  // Calls work(0) on the calling thread and work(member) on each other member below `members`
+  // (all where it is larger) that comes while work(0) runs, and returns when every call has
+  // returned. A member comes at most once a round; one the system has not run by the time work(0)
+  // returns does not take part, so work(0) alone must be able to do all of the round's work (take
+  // its jobs from a shared count, as every member does). work must not throw (an exception ends
+  // the program). Rounds are run by one thread at a time.
   void RunRound(const std::function<void(std::size_t member)>& work,
                 std::size_t members = static_cast<std::size_t>(-1));
 
@@ -44,7 +47,8 @@ class ThreadCrew {
   const std::function<void(std::size_t)>* work_ = nullptr;  // the round under way
   std::size_t takingPart_ = 0;                              // its members
   std::size_t round_ = 0;                                   // rounds started so far
-  std::size_t busy_ = 0;                                    // started threads still in the round
+  bool open_ = false;                                       // members may still join the round
+  std::size_t atWork_ = 0;                                  // started threads in the round
   bool ending_ = false;
   std::vector<std::jthread> helpers_;
 };
