@@ -1,6 +1,7 @@
 #include "checks/room_checks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -8,10 +9,15 @@
 #include "checks/room_graph.h"
 #include "model/confusable_define_names.h"
 #include "model/flags.h"
+#include "platform/parallel_indices.h"
 
 namespace quillet::checks {
 
 namespace {
+
+// Rooms a thread takes at the least: checking one takes a few microseconds, about a
+// hundredth of a thread's start.
+constexpr std::size_t kRoomsPerThread = 64;
 
 // The word the source text's `said` names and the compiled logic tests by its group.
 constexpr std::string_view kLookWord = "look";
@@ -46,8 +52,8 @@ class RoomReport {
   // The key's own line, else its table's ("EgoPositions[0]" for "EgoPositions[0].PosX").
   int LineOf(const std::string& key) const {
     for (std::string name = key; !name.empty();) {
-      if (const auto found = room_.Lines.find(name); found != room_.Lines.end()) {
-        return static_cast<int>(found->second);
+      if (const auto found = room_.Lines.Find(name)) {
+        return static_cast<int>(*found);
       }
       const std::size_t dot = name.rfind('.');
       name = dot == std::string::npos ? std::string() : name.substr(0, dot);
@@ -246,16 +252,18 @@ void CheckTogether(std::size_t index, std::span<const RoomToCheck> rooms, const 
 class ConfusableNamesOfLastTable {
  public:
   const std::vector<ConfusableDefineName>& Of(const DefineNameTable& names) {
-    if (!found_ || !names.NamesEqual(table_)) {
+    if (!found_ || (&names != last_ && !names.NamesEqual(table_))) {
       table_.CopyNamesFrom(names);
       // The views of what is found point into this copy, which stays while they are used.
       found_ = FindConfusableDefineNames(table_);
     }
+    last_ = &names;
     return *found_;
   }
 
  private:
   DefineNameTable table_;
+  const DefineNameTable* last_ = nullptr;  // the table last asked about, unchanged while checked
   std::optional<std::vector<ConfusableDefineName>> found_;
 };
 
@@ -294,7 +302,7 @@ void CheckDefineNames(const RoomToCheck& room, RoomReport& report, std::set<std:
 }  // namespace
 
 std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFacts* game,
-                                bool acrossRooms) {
+                                bool acrossRooms, std::size_t threadLimit) {
   std::vector<Finding> general;
   const GameFacts* usableGame = nullptr;
   if (game != nullptr) {
@@ -320,26 +328,36 @@ std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFa
   // Rooms given alone say nothing about each other.
   const bool together = acrossRooms && rooms.size() > 1;
 
-  std::vector<Finding> findings;
+  // Each room's own checks read only what all share, so the rooms are checked side by side, each
+  // into its own list; the define names, told once a run, follow in the rooms' order.
+  std::vector<std::vector<Finding>> own(rooms.size());
+  platform::ForEachIndexInParallel(rooms.size(), threadLimit, kRoomsPerThread,
+                                   [&](std::size_t index) {
+                                     RoomReport report(rooms[index], own[index]);
+                                     CheckScreen(rooms[index], report);
+                                     if (usableGame != nullptr) {
+                                       CheckAgainstGame(rooms[index], *usableGame, given, report);
+                                     }
+                                     if (together) {
+                                       CheckTogether(index, rooms, graph, report);
+                                     }
+                                   });
   std::set<std::string> toldNames;
   ConfusableNamesOfLastTable confusable;
+  std::size_t count = general.size();
   for (std::size_t index = 0; index < rooms.size(); ++index) {
-    std::vector<Finding> own;
-    RoomReport report(rooms[index], own);
-    CheckScreen(rooms[index], report);
-    if (usableGame != nullptr) {
-      CheckAgainstGame(rooms[index], *usableGame, given, report);
-    }
-    if (together) {
-      CheckTogether(index, rooms, graph, report);
-    }
+    RoomReport report(rooms[index], own[index]);
     CheckDefineNames(rooms[index], report, toldNames, general, confusable);
-    std::stable_sort(own.begin(), own.end(), [](const Finding& a, const Finding& b) {
+    count += own[index].size();
+  }
+  general.reserve(count);
+  for (std::vector<Finding>& findings : own) {
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
       return (a.Line == 0 ? 1 << 30 : a.Line) < (b.Line == 0 ? 1 << 30 : b.Line);
     });
-    findings.insert(findings.end(), own.begin(), own.end());
+    general.insert(general.end(), std::make_move_iterator(findings.begin()),
+                   std::make_move_iterator(findings.end()));
   }
-  general.insert(general.end(), findings.begin(), findings.end());
   return general;
 }
 

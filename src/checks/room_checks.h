@@ -28,7 +28,7 @@ inline constexpr int kHighestWorkingHorizon = 166;
 struct RoomToCheck {
   std::string FileName;  // empty for the window's room
   RoomDescription Room;
-  std::map<std::string, std::int64_t> Lines;
+  roomfile::KeyLineIndex Lines;
   // The define name table the room's source text is written with; null when define names are not
   // used.
   const DefineNameTable* Names = nullptr;
@@ -39,8 +39,9 @@ struct RoomToCheck {
 // Checks each room against AGI's screen, against the game when one is given (null for none),
 // and, unless acrossRooms is false, the rooms against each other: every finding, the game's own
 // first, then room by room in the order given and by line within a room. Define names outside the
-// room files are told once, without a room file.
+// room files are told once, without a room file. Many rooms are checked on up to threadLimit
+// threads (0: one a core).
 std::vector<Finding> CheckRooms(std::span<const RoomToCheck> rooms, const GameFacts* game,
-                                bool acrossRooms = true);
+                                bool acrossRooms = true, std::size_t threadLimit = 0);
 
 }  // namespace quillet::checks

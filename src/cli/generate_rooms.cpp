@@ -83,9 +83,6 @@ struct RoomReading {
   std::optional<roomfile::PreparedRoom> Prepared;
   RoomOutputs Outputs;
   std::vector<std::string> Problems;
-  // Where the room file's keys stand and the define names it sets, for the checks' messages.
-  std::map<std::string, std::int64_t> KeyLines;
-  std::vector<roomfile::DefineNameOverride> OwnNames;
   std::exception_ptr Failure;
 };
 
@@ -93,6 +90,20 @@ class Generator {
  public:
   Generator(const GenerateRequest& request, std::ostream& out, std::ostream& errors)
       : request_(request), out_(out), errors_(errors) {}
+  Generator(const Generator&) = delete;
+  Generator& operator=(const Generator&) = delete;
+
+  // The rooms' memory goes back side by side, as it was taken: for thousands of rooms, freeing it
+  // all on one thread takes as long as checking them.
+  ~Generator() {
+    platform::ForEachIndexInParallel(readings_.size(), request_.Threads, kRoomsPerThread,
+                                     [&](std::size_t index) {
+                                       readings_[index].reset();
+                                       if (index < checked_.size()) {
+                                         checked_[index] = checks::RoomToCheck();
+                                       }
+                                     });
+  }
 
   // Every room is read and checked, a bad one among them too, so that one run tells all. The
   // rooms are read, and the good ones' logic built, in parallel, each into its own slot (one pass,
@@ -100,11 +111,15 @@ class Generator {
   // then told in the rooms' order, as reading them one after another would.
   bool ReadRooms(const GeneratorOptions& options, const DefineNameTable& names) {
     readings_.resize(request_.RoomFiles.size());
+    // Each good room as the checks take it, made on the thread that read it, in its own slot.
+    checked_.resize(readings_.size());
     platform::ForEachIndexInParallel(
         readings_.size(), request_.Threads, kRoomsPerThread, [&](std::size_t index) {
-          RoomReading& reading = readings_[index];
+          // Made here, so that its memory is first touched by the thread that fills it.
+          readings_[index] = std::make_unique<RoomReading>();
+          RoomReading& reading = *readings_[index];
           try {
-            ReadRoom(request_.RoomFiles[index], options, names, reading);
+            ReadRoom(request_.RoomFiles[index], options, names, reading, checked_[index]);
           } catch (...) {
             reading.Failure = std::current_exception();
             return;
@@ -118,7 +133,8 @@ class Generator {
           }
         });
     std::vector<std::string> problems;
-    for (RoomReading& reading : readings_) {
+    for (const std::unique_ptr<RoomReading>& slot : readings_) {
+      RoomReading& reading = *slot;
       if (reading.Failure) {
         std::rethrow_exception(reading.Failure);
       }
@@ -135,24 +151,24 @@ class Generator {
   // The rooms against AGI's screen, the game and each other, told in the rooms' order. Warnings
   // change nothing unless the run is strict; false when they are errors.
   bool CheckRooms(bool allRoomsRead) {
-    std::vector<checks::RoomToCheck> checked;
-    checked.reserve(readings_.size());
-    // The key lines and own names are the checks' alone: handed over, not copied.
-    for (RoomReading& reading : readings_) {
-      if (!reading.Prepared) {
-        continue;
+    // The slots of rooms that could not be read close up; usually there are none.
+    std::vector<checks::RoomToCheck>& checked = checked_;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < readings_.size(); ++index) {
+      if (readings_[index]->Prepared) {
+        if (kept != index) {
+          checked[kept] = std::move(checked[index]);
+        }
+        ++kept;
       }
-      const roomfile::PreparedRoom& room = *reading.Prepared;
-      checked.push_back({room.FileName, room.Room, std::move(reading.KeyLines),
-                         IsOn(room.Options.UseDefineNames) ? &room.Names : nullptr,
-                         std::move(reading.OwnNames)});
     }
+    checked.resize(kept);
     std::optional<checks::GameFacts> game;
     if (request_.GameFolder && platform::FolderExists(*request_.GameFolder)) {
       game = checks::ReadGameFacts(*request_.GameFolder);
     }
     const std::vector<checks::Finding> findings =
-        checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead);
+        checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead, request_.Threads);
     // One write for them all: the error stream is unbuffered, and a run of many rooms may have
     // thousands of findings.
     std::string text;
@@ -222,7 +238,8 @@ class Generator {
     std::map<int, std::string> addedBy;
     // In the rooms' order, so that problems and the set of files come out as a serial run gives
     // them.
-    for (RoomReading& reading : readings_) {
+    for (const std::unique_ptr<RoomReading>& slot : readings_) {
+      RoomReading& reading = *slot;
       if (!reading.Prepared) {
         continue;
       }
@@ -384,22 +401,29 @@ class Generator {
 
   // One room file read and prepared, and what it has to tell.
   static void ReadRoom(const std::string& fileName, const GeneratorOptions& options,
-                       const DefineNameTable& names, RoomReading& reading) {
+                       const DefineNameTable& names, RoomReading& reading,
+                       checks::RoomToCheck& check) {
     roomfile::RoomFile file;
     const bool read = roomfile::ReadRoomFile(fileName, file, reading.Problems);
     if (!file.Parsed) {
       return;
     }
-    roomfile::PreparedRoom prepared;
+    // Prepared in its slot, and let go again when it is no good.
+    const roomfile::PreparedRoom& room = reading.Prepared.emplace();
     const bool preparedWell =
-        roomfile::PrepareRoom(file, options, names, prepared, reading.Problems);
+        roomfile::PrepareRoom(file, options, names, *reading.Prepared, reading.Problems);
     // The file's problems in the order of its lines, whichever check found them.
     roomfile::SortProblemsByLine(reading.Problems, 0, fileName);
-    if (preparedWell && read) {
-      reading.KeyLines = std::move(file.KeyLines);
-      reading.OwnNames = std::move(file.DefineNames);
-      reading.Prepared = std::move(prepared);
+    if (!preparedWell || !read) {
+      reading.Prepared.reset();
+      return;
     }
+    // A room that sets no define name of its own writes with the run's table: one table for all
+    // of them, whose confusable names are found once.
+    const DefineNameTable* namesInForce = file.DefineNames.empty() ? &names : &room.Names;
+    check = checks::RoomToCheck{room.FileName, room.Room, std::move(file.KeyLines),
+                                IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr,
+                                std::move(file.DefineNames)};
   }
 
   bool WriteStandardOutput(std::vector<std::string>& problems) {
@@ -460,7 +484,8 @@ class Generator {
   const GenerateRequest& request_;
   std::ostream& out_;
   std::ostream& errors_;
-  std::vector<RoomReading> readings_;
+  std::vector<std::unique_ptr<RoomReading>> readings_;  // one a room file, in their order
+  std::vector<checks::RoomToCheck> checked_;
   std::vector<PlannedOutput> outputs_;
   std::vector<game::LogicToAdd> logicsToAdd_;
   std::map<std::string, std::string> plannedPaths_;

@@ -16,7 +16,6 @@
 #include "platform/parallel_indices.h"
 #include "platform/system_file_calls.h"
 #include "platform/temporary_files.h"
-#include "platform/thread_crew.h"
 
 namespace quillet::platform {
 
@@ -53,16 +52,16 @@ struct SetFolder {
   std::vector<std::size_t> Files;
 };
 
-// How the steps of the set's files are taken: on a crew of threads where the system lets its
-// steps run side by side and there are files enough, else one after the other on this thread,
-// up to the first that fails (as the set's order tells them). Each step touches only its own
-// file (or folder), and tells whether it went well.
+// How the steps of the set's files are taken: each step a spread of work over the process's
+// threads where the system lets its steps run side by side and there are files enough, else one
+// after the other on this thread, up to the first that fails (as the set's order tells them).
+// Each step touches only its own file (or folder), and tells whether it went well.
 class StepSpreader {
  public:
   StepSpreader(std::size_t files, bool together)
-      : crew_(together ? ParallelThreadCount(files, 0, kFilesPerThread) : 1) {}
+      : threads_(together ? ParallelThreadCount(files, 0, kFilesPerThread) : 1) {}
 
-  bool Together() const { return crew_.Members() > 1; }
+  bool Together() const { return threads_ > 1; }
 
   // step(i) for every file, on whichever thread is free.
   void ForEachFile(std::size_t count, const std::function<bool(std::size_t)>& step) {
@@ -93,11 +92,12 @@ class StepSpreader {
       std::atomic<std::size_t> Takers{0};
     };
     std::vector<FolderTurn> turns(folders.size());
-    crew_.RunRound([&](std::size_t member) {
-      // Each member starts at a folder of its own, so the folders fill side by side, and helps
-      // at the others when its own is done.
+    // One job a thread: each starts at a folder of its own, so the folders fill side by side,
+    // and helps at the others when its own is done. Whichever of them runs first (the calling
+    // thread alone, where no other comes in time) takes whatever the others have not.
+    ForEachIndexInParallel(threads_, threads_, 1, [&](std::size_t start) {
       for (std::size_t offset = 0; offset < folders.size(); ++offset) {
-        const std::size_t folder = (member + offset) % folders.size();
+        const std::size_t folder = (start + offset) % folders.size();
         const std::size_t taker = turns[folder].Takers.fetch_add(1);
         if (taker >= kNameChangersPerFolder) {
           continue;
@@ -120,12 +120,8 @@ class StepSpreader {
       InTurn(count, step);
       return;
     }
-    std::atomic<std::size_t> next{0};
-    crew_.RunRound([&](std::size_t) {
-      for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) {
-        static_cast<void>(step(index));
-      }
-    });
+    ForEachIndexInParallel(count, threads_, 1,
+                           [&](std::size_t index) { static_cast<void>(step(index)); });
   }
 
   static void InTurn(std::size_t count, const std::function<bool(std::size_t)>& step) {
@@ -133,7 +129,7 @@ class StepSpreader {
     }
   }
 
-  CrewTurn crew_;
+  std::size_t threads_;
 };
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace quillet::platform {
 std::size_t ParallelThreadCount(std::size_t count, std::size_t limit, std::size_t jobsPerThread);
 
 // Calls work(0) ... work(count - 1), spread over ParallelThreadCount(...) threads, the
-// calling thread among them, and returns when every call has returned. The calls' order is not
+// calling thread among them, and returns when every call has returned. The threads are started
+// the first time and kept for the process; a call made from inside work, or while another thread's
+// call runs, is done on its calling thread alone. The calls' order is not
 // fixed: each must touch only what belongs to its index, and must not throw (an exception ends the
 // program). Callers that report in order keep each index's results and go through them afterwards.
 void ForEachIndexInParallel(std::size_t count, std::size_t limit, std::size_t jobsPerThread,

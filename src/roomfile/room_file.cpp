@@ -99,7 +99,7 @@ class TableReader {
 
   ~TableReader() {
     for (const auto& [key, node] : table_) {
-      if (used_.contains(key.str())) {
+      if (Known(key.str())) {
         continue;
       }
       Error(Name(key.str()), node, UnknownKeyRule(key.str()));
@@ -110,12 +110,13 @@ class TableReader {
 
   // Every key asked for is a known one: the others are reported when the reader ends.
   const toml::node* Find(std::string_view key) {
-    if (used_.insert(std::string(key)).second) {
+    const bool first = !Known(key);
+    if (first) {
       known_.emplace_back(key);
     }
     const toml::node* node = table_.get(key);
-    if (node != nullptr && node->source().begin.line > 0) {
-      context_.File.KeyLines[Name(key)] = node->source().begin.line;
+    if (first && node != nullptr && node->source().begin.line > 0) {
+      context_.File.KeyLines.Add(path_, key, node->source().begin.line);
     }
     return node;
   }
@@ -219,6 +220,10 @@ class TableReader {
     return node->as_table();
   }
 
+  bool Known(std::string_view key) const {
+    return std::find(known_.begin(), known_.end(), key) != known_.end();
+  }
+
   std::string Name(std::string_view key) const {
     return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
   }
@@ -266,8 +271,9 @@ class TableReader {
   const std::string& fileName_;
   std::vector<std::string>& errors_;
   ReadingContext& context_;
-  std::set<std::string, std::less<>> used_;  // looked up by view, without a copy
-  std::vector<std::string> known_;           // in the order asked, for suggestions
+  // The keys asked for, in the order asked (for suggestions): a table has a few dozen at the most,
+  // so a look along them is quicker than a tree's allocations.
+  std::vector<std::string> known_;
 };
 
 void ReadEntryLook(TableReader& parent, EntryLookControls& entryLook) {
@@ -480,7 +486,8 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   const std::size_t errorsBefore = errors.size();
   room.FileName = fileName;
   room.Room = FreshWindowRoom();
-  if (TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
+  if (TomlNestingMayExceed(text, kMaxRoomFileNesting) &&
+      TomlNestingDepth(text, kMaxRoomFileNesting) > kMaxRoomFileNesting) {
     // Refused before the parser sees it: it would recurse once per level and run out of stack.
     errors.push_back(fileName + ": keys and tables nest more than " +
                      std::to_string(kMaxRoomFileNesting) +
@@ -489,7 +496,9 @@ bool ParseRoomFile(std::string_view text, const std::string& fileName, RoomFile&
   }
   toml::table document;
   try {
-    document = toml::parse(text, fileName);
+    // No source path for the parser: it would hand every node a shared copy of it, and the
+    // messages name the file themselves.
+    document = toml::parse(text);
   } catch (const toml::parse_error& error) {
     errors.push_back(fileName + ":" + std::to_string(error.source().begin.line) +
                      ": not a valid TOML file: " + QuotedInput(error.description()));

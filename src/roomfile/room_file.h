@@ -11,6 +11,7 @@
 #include "model/define_name_table.h"
 #include "model/generator_options.h"
 #include "model/logic_description.h"
+#include "roomfile/key_line_index.h"
 
 namespace quillet::roomfile {
 
@@ -42,10 +43,9 @@ struct RoomFile {
   // The text was TOML and its keys were read: what they hold can be checked further even when
   // some key had a problem.
   bool Parsed = false;
-  // The line each key read stands on, by its full name ("EdgeControls.left.GotoRoom"), so that
-  // later checks can say where; and the texts written as TOML's "..." strings, in which \" is
-  // TOML's own escape for a plain quote.
-  std::map<std::string, std::int64_t> KeyLines;
+  // The line each key read stands on, so that later checks can say where; and the texts written
+  // as TOML's "..." strings, in which \" is TOML's own escape for a plain quote.
+  KeyLineIndex KeyLines;
   std::set<std::string> BasicStringKeys;
 };
 

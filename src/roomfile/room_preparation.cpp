@@ -23,8 +23,8 @@ class Reporter {
   Reporter(const RoomFile& file, std::vector<std::string>& errors) : file_(file), errors_(errors) {}
   void operator()(std::string_view key, std::string_view rule) {
     std::string where = file_.FileName;
-    if (const auto line = file_.KeyLines.find(std::string(key)); line != file_.KeyLines.end()) {
-      where.append(":").append(std::to_string(line->second));
+    if (const auto line = file_.KeyLines.Find(key)) {
+      where.append(":").append(std::to_string(*line));
     }
     errors_.push_back(where + ": " + std::string(key) + ": " + std::string(rule));
   }

@@ -220,6 +220,12 @@ class NestingScanner {
 
 }  // namespace
 
+bool TomlNestingMayExceed(std::string_view text, std::size_t limit) {
+  const auto marks = std::count_if(text.begin(), text.end(),
+                                   [](char c) { return c == '.' || c == '[' || c == '{'; });
+  return static_cast<std::size_t>(marks) + 1 > limit;
+}
+
 std::size_t TomlNestingDepth(std::string_view text, std::size_t limit) {
   return std::min(NestingScanner(text, limit).Run(), limit + 1);
 }

@@ -13,4 +13,9 @@ namespace quillet::roomfile {
 // Text that is not valid TOML gives some depth; the parser reports what is wrong with it.
 std::size_t TomlNestingDepth(std::string_view text, std::size_t limit);
 
+// Whether the text might nest deeper than limit: every level past the first takes a '.', '[' or
+// '{', so a text with at most limit - 1 of them cannot, which a plain count of them tells many
+// times quicker than measuring. When true, TomlNestingDepth tells.
+bool TomlNestingMayExceed(std::string_view text, std::size_t limit);
+
 }  // namespace quillet::roomfile

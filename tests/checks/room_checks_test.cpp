@@ -178,5 +178,33 @@ TEST(RoomChecks, RoomsGivenTogetherAreCheckedAgainstEachOther) {
           "exit of room 1 leads back (one way)"));
 }
 
+// Many rooms are checked on several threads: what they find, and its order, is what one thread
+// finds. Every room has findings of its own (a horizon too low, ego above it), exits to rooms
+// given and to rooms that are not, and a confusable define name of its own in every tenth.
+TEST(RoomChecks, ManyRoomsCheckedSideBySideTellWhatOneThreadTells) {
+  std::vector<RoomToCheck> rooms;
+  std::vector<DefineNameTable> tables(400);
+  for (int index = 0; index < 400; ++index) {
+    const int number = index % 300;
+    std::string text = "LogicNumber = " + std::to_string(number % 256) +
+                       "\nHorizonY = " + std::to_string(index % 20) +
+                       "\n[EdgeControls.left]\nGotoRoom = " + std::to_string((number + 7) % 256) +
+                       "\n[[EgoPositions]]\nFromRoom = " + std::to_string((number + 1) % 256) +
+                       "\nPosX = 10\nPosY = 5\n";
+    if (index % 10 == 0) {
+      text += "[DefineNames.Flags]\n3 = '12'\n";
+    }
+    rooms.push_back(ReadRoom(text, "room" + std::to_string(index) + ".toml"));
+    for (const roomfile::DefineNameOverride& name : rooms.back().OwnNames) {
+      tables[static_cast<std::size_t>(index)].SetName(name.Type, name.Number, name.Name);
+    }
+    rooms.back().Names = &tables[static_cast<std::size_t>(index)];
+  }
+  const std::vector<Finding> alone = CheckRooms(rooms, nullptr, true, 1);
+  EXPECT_GT(alone.size(), rooms.size());
+  EXPECT_EQ(CheckRooms(rooms, nullptr, true, 0), alone);
+  EXPECT_EQ(CheckRooms(rooms, nullptr, true, 4), alone);
+}
+
 }  // namespace
 }  // namespace quillet::checks

@@ -56,5 +56,25 @@ TEST(ParallelIndicesTest, ThreadsAreBoundedByTheJobsTheLimitAndTheCores) {
   EXPECT_EQ(seen, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
+// The threads are kept between calls: a call from inside a call, and calls from two threads at
+// once, each do every index, and none waits for itself.
+TEST(ParallelIndicesTest, CallsInsideCallsAndSideBySideAllFinish) {
+  constexpr std::size_t kOuter = 64;
+  constexpr std::size_t kInner = 200;
+  std::vector<std::atomic<int>> calls(kOuter * kInner);
+  const auto spread = [&] {
+    ForEachIndexInParallel(kOuter, 0, 1, [&](std::size_t outer) {
+      ForEachIndexInParallel(kInner, 0, 1,
+                             [&](std::size_t inner) { ++calls[outer * kInner + inner]; });
+    });
+  };
+  std::thread other(spread);
+  spread();
+  other.join();
+  for (std::size_t index = 0; index < calls.size(); ++index) {
+    ASSERT_EQ(calls[index].load(), 2) << "index " << index;
+  }
+}
+
 }  // namespace
 }  // namespace quillet::platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 #include "temp_folder.h"
@@ -243,6 +244,32 @@ TEST(RoomFile, ReportsEveryProblemNotOnlyTheFirst) {
 }
 
 // The problems come in the order of the lines they are on, whichever table or check finds them.
+TEST(RoomFile, EveryKeyReadKnowsItsLineByItsFullName) {
+  std::vector<std::string> errors;
+  const RoomFile file = Parse(
+      "LogicNumber = 5\n\n[EdgeControls.left]\nGotoRoom = 4\n[[EgoPositions]]\nFromRoom = 4\n"
+      "PosX = 10\nPosY = 120\n[Options]\nEscapedQuoteResponse = 0\n",
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  const struct {
+    std::string_view Name;
+    std::optional<std::int64_t> Line;
+  } cases[] = {
+      {"LogicNumber", 1},
+      {"EdgeControls", 3},
+      {"EdgeControls.left", 3},
+      {"EdgeControls.left.GotoRoom", 4},
+      {"EgoPositions", 5},
+      {"Options.EscapedQuoteResponse", 10},
+      {"GotoRoom", std::nullopt},                // only by its full name
+      {"EdgeControls.left.Goto", std::nullopt},  // no prefix of a name
+      {"HorizonY", std::nullopt},                // not in the file
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(file.KeyLines.Find(c.Name), c.Line) << c.Name;
+  }
+}
+
 TEST(RoomFile, ProblemsComeInLineOrder) {
   std::vector<std::string> errors;
   Parse(

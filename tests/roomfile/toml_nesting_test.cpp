@@ -42,7 +42,10 @@ TEST(TomlNesting, CountsTheLevelsThatTablesKeysAndArraysBuild) {
   };
   for (const NestingCase& c : cases) {
     EXPECT_EQ(TomlNestingDepth(c.text, 100), c.depth) << c.what;
+    // The quick count never lets a text through that nests deeper than the limit.
+    EXPECT_TRUE(TomlNestingMayExceed(c.text, c.depth - 1)) << c.what;
   }
+  EXPECT_FALSE(TomlNestingMayExceed("[EdgeControls.left]\nGotoRoom = 4\n", 3));
 }
 
 TEST(TomlNesting, StopsCountingPastTheLimit) {

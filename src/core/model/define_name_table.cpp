@@ -27,11 +27,23 @@ const std::array<std::string_view, kDefineNameCount> kDefaultDefineNames = {
     // object 0
     "ego"};
 
-DefineNameTable::DefineNameTable() {
-  for (int slot = 0; slot < kDefineNameCount; ++slot) {
-    names_[static_cast<std::size_t>(slot)] = kDefaultDefineNames[static_cast<std::size_t>(slot)];
-  }
+namespace {
+
+// The customary names as a table holds them, made once: every room of a run starts a table.
+const std::array<DefineName, kDefineNameCount>& DefaultNames() {
+  static const std::array<DefineName, kDefineNameCount> names = [] {
+    std::array<DefineName, kDefineNameCount> made;
+    for (std::size_t slot = 0; slot < made.size(); ++slot) {
+      made[slot] = kDefaultDefineNames[slot];
+    }
+    return made;
+  }();
+  return names;
 }
+
+}  // namespace
+
+DefineNameTable::DefineNameTable() : names_(DefaultNames()) {}
 
 int DefineNameTable::Slot(DefineNameType type, int number) {
   if (type < 0 || type >= kDefineNameTypeCount) {

@@ -12,8 +12,10 @@ namespace quillet {
 
 // Room reserved up front for one generated text. A usual room needs a few kilobytes; the text
 // grows past this when it must (a long ego position list nests one level deeper per entry, and a
-// wide indentation multiplies that), so no room is ever cut short.
-inline constexpr std::size_t kSourceTextInitialReserve = 250000;
+// wide indentation multiplies that), so no room is ever cut short. quillet-gen keeps every room's
+// text until the set is written: a reserve far beyond the usual would be kept once a room, and
+// taken and given back through the system each time.
+inline constexpr std::size_t kSourceTextInitialReserve = 16 * 1024;
 
 // One indentation level holds at most this many tab or space characters; a larger IndenterCount
 // from the saved settings is taken as this many.
