@@ -2,6 +2,7 @@
 // write temporary files beside them, flush them together, rename them into place, flush the
 // folders; whatever fails on the way puts back what this run moved and removes what it made.
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cwctype>
 #include <functional>
@@ -25,22 +26,16 @@ namespace fs = std::filesystem;
 // How often a fresh temporary name is tried when one is taken (by a file another run made).
 constexpr int kTemporaryNameAttempts = 16;
 
-// Files a thread takes at the least when the temporaries are written and flushed side by side:
-// a thread's start costs about as much as writing that many small files.
+// Files a thread takes at the least when the set's steps run side by side: a thread's start
+// costs about as much as writing that many small files.
 constexpr std::size_t kFilesPerThread = 32;
 
-// Calls step(0) ... step(count - 1), spread over the cores when together is true and there are
-// files enough; else one after the other on this thread, up to the first that returns false.
-// Each call touches only its own index's file.
-void ForEachFile(std::size_t count, bool together, const std::function<bool(std::size_t)>& step) {
-  if (together && ParallelThreadCount(count, 0, kFilesPerThread) > 1) {
-    ForEachIndexInParallel(count, 0, kFilesPerThread,
-                           [&](std::size_t index) { static_cast<void>(step(index)); });
-    return;
-  }
-  for (std::size_t index = 0; index < count && step(index); ++index) {
-  }
-}
+// Threads that change one folder's names at once (create the temporaries, rename them into place,
+// remove the old bytes' names). The kernel changes a folder's names one at a time under the
+// folder's lock; a few threads keep it busy with the rest of each call (the path's walk, the
+// file's own memory), while many more only queue and spin on the lock. Measured on ext4 and tmpfs:
+// three or four a folder were as fast as any more, and one a folder half as fast.
+constexpr std::size_t kNameChangersPerFolder = 4;
 
 // One file of the set on its way.
 struct Pending {
@@ -49,6 +44,92 @@ struct Pending {
   TemporaryFile Temporary;  // its Path is empty once the name is gone
   fs::path OldBytes;        // after a replacement: where the old bytes are kept for putting back
   enum class State { Writing, Placed, Replaced, Done } Stage = State::Writing;
+};
+
+// A folder the set writes into, and its files in the set's order.
+struct SetFolder {
+  fs::path Path;
+  std::vector<std::size_t> Files;
+};
+
+// How the steps of the set's files are taken: each step a spread of work over the process's
+// threads where the system lets its steps run side by side and there are files enough, else one
+// after the other on this thread, up to the first that fails (as the set's order tells them).
+// Each step touches only its own file (or folder), and tells whether it went well.
+class StepSpreader {
+ public:
+  StepSpreader(std::size_t files, bool together)
+      : threads_(together ? ParallelThreadCount(files, 0, kFilesPerThread) : 1) {}
+
+  bool Together() const { return threads_ > 1; }
+
+  // step(i) for every file, on whichever thread is free.
+  void ForEachFile(std::size_t count, const std::function<bool(std::size_t)>& step) {
+    ForEachIndex(count, step);
+  }
+
+  void ForEachFolder(std::size_t count, const std::function<bool(std::size_t)>& step) {
+    ForEachIndex(count, step);
+  }
+
+  // step(i) for every file, where the step changes names in the file's folder: at most
+  // kNameChangersPerFolder threads on one folder, the folders side by side. opening(folder) is
+  // called once for each folder before its first file's step, on the thread that takes it.
+  void ForEachFileByFolder(std::size_t count, const std::vector<SetFolder>& folders,
+                           const std::function<bool(std::size_t)>& step,
+                           const std::function<void(std::size_t)>& opening = nullptr) {
+    if (!Together()) {
+      if (opening) {
+        for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+          opening(folder);
+        }
+      }
+      InTurn(count, step);
+      return;
+    }
+    struct FolderTurn {
+      std::atomic<std::size_t> Next{0};
+      std::atomic<std::size_t> Takers{0};
+    };
+    std::vector<FolderTurn> turns(folders.size());
+    // One job a thread: each starts at a folder of its own, so the folders fill side by side,
+    // and helps at the others when its own is done. Whichever of them runs first (the calling
+    // thread alone, where no other comes in time) takes whatever the others have not.
+    ForEachIndexInParallel(threads_, threads_, 1, [&](std::size_t start) {
+      for (std::size_t offset = 0; offset < folders.size(); ++offset) {
+        const std::size_t folder = (start + offset) % folders.size();
+        const std::size_t taker = turns[folder].Takers.fetch_add(1);
+        if (taker >= kNameChangersPerFolder) {
+          continue;
+        }
+        if (taker == 0 && opening) {
+          opening(folder);
+        }
+        const std::vector<std::size_t>& files = folders[folder].Files;
+        for (std::size_t next = turns[folder].Next.fetch_add(1); next < files.size();
+             next = turns[folder].Next.fetch_add(1)) {
+          static_cast<void>(step(files[next]));
+        }
+      }
+    });
+  }
+
+ private:
+  void ForEachIndex(std::size_t count, const std::function<bool(std::size_t)>& step) {
+    if (!Together()) {
+      InTurn(count, step);
+      return;
+    }
+    ForEachIndexInParallel(count, threads_, 1,
+                           [&](std::size_t index) { static_cast<void>(step(index)); });
+  }
+
+  static void InTurn(std::size_t count, const std::function<bool(std::size_t)>& step) {
+    for (std::size_t index = 0; index < count && step(index); ++index) {
+    }
+  }
+
+  std::size_t threads_;
 };
 
 }  // namespace
@@ -71,24 +152,52 @@ class FileSetWriter {
     if (FileResult resolved = ResolveAll(); !resolved) {
       return resolved;
     }
-    for (const fs::path& folder : folders_) {
-      system_.RemoveStaleTemporaries(folder);
-    }
     // One flush round trip per file, one after the other, is what makes many small files slow:
     // every file's write-back is started first, so that the flushes that follow mostly find
     // their data already on its way. Every file's bytes are on the disk before a name changes.
-    // Where the system's steps may run side by side, the files are written, and then flushed, on
-    // several threads; a failure is told for the first file in the set's order that failed, as
-    // one file after the other would tell it, and whatever the others made is undone with it.
-    const bool together = system_.StepsMayRunTogether();
+    // Where the system's steps may run side by side, each step runs on a crew of threads: the
+    // steps that change a folder's names a few threads to a folder, the folders side by side,
+    // and the steps on a file's own descriptor on all of them. A failure is told for the first
+    // file in the set's order that failed, as one file after the other would tell it, and
+    // whatever the others made or moved is undone with it.
+    StepSpreader steps(pending_.size(), system_.StepsMayRunTogether());
+    const bool together = steps.Together();
     std::vector<FileResult> results(pending_.size(), FileResult::Success());
-    ForEachFile(pending_.size(), together, [&](std::size_t index) {
-      results[index] = WriteTemporary(pending_[index]);
-      if (together && results[index]) {
-        system_.StartWriteBack(pending_[index].Temporary);
-      }
-      return results[index].Ok();
-    });
+    const auto removeStale = [&](std::size_t folder) {
+      system_.RemoveStaleTemporaries(folders_[folder].Path);
+    };
+    if (together) {
+      // Only the temporaries' names need the folders' turns; their bytes go in on every thread.
+      steps.ForEachFileByFolder(
+          pending_.size(), folders_,
+          [&](std::size_t index) {
+            results[index] = CreateTemporary(pending_[index]);
+            return results[index].Ok();
+          },
+          removeStale);
+      steps.ForEachFile(pending_.size(), [&](std::size_t index) {
+        Pending& file = pending_[index];
+        if (results[index]) {
+          results[index] = system_.Write(file.Temporary, file.File->Bytes, file.File->Path);
+          if (results[index]) {
+            system_.StartWriteBack(file.Temporary);
+          }
+        }
+        return results[index].Ok();
+      });
+    } else {
+      steps.ForEachFileByFolder(
+          pending_.size(), folders_,
+          [&](std::size_t index) {
+            Pending& file = pending_[index];
+            results[index] = CreateTemporary(file);
+            if (results[index]) {
+              results[index] = system_.Write(file.Temporary, file.File->Bytes, file.File->Path);
+            }
+            return results[index].Ok();
+          },
+          removeStale);
+    }
     if (FileResult failed = FirstFailure(results); !failed) {
       return failed;
     }
@@ -97,29 +206,37 @@ class FileSetWriter {
         system_.StartWriteBack(file.Temporary);
       }
     }
-    ForEachFile(pending_.size(), together, [&](std::size_t index) {
+    steps.ForEachFile(pending_.size(), [&](std::size_t index) {
       results[index] = system_.FlushAndClose(pending_[index].Temporary, pending_[index].File->Path);
       return results[index].Ok();
     });
     if (FileResult failed = FirstFailure(results); !failed) {
       return failed;
     }
-    for (Pending& file : pending_) {
-      if (FileResult placed = PlaceIntoDestination(file); !placed) {
-        return placed;
-      }
+    steps.ForEachFileByFolder(pending_.size(), folders_, [&](std::size_t index) {
+      results[index] = PlaceIntoDestination(pending_[index]);
+      return results[index].Ok();
+    });
+    if (FileResult failed = FirstFailure(results); !failed) {
+      return failed;
     }
-    for (const fs::path& folder : folders_) {
-      if (FileResult flushed = system_.FlushFolder(folder); !flushed) {
-        return flushed;
-      }
+    std::vector<FileResult> flushed(folders_.size(), FileResult::Success());
+    steps.ForEachFolder(folders_.size(), [&](std::size_t folder) {
+      flushed[folder] = system_.FlushFolder(folders_[folder].Path);
+      return flushed[folder].Ok();
+    });
+    if (FileResult failed = FirstFailure(flushed); !failed) {
+      return failed;
     }
-    for (Pending& file : pending_) {
+    // The set is in place for good: the old bytes' names go, and nothing is put back any more.
+    steps.ForEachFileByFolder(pending_.size(), folders_, [&](std::size_t index) {
+      Pending& file = pending_[index];
       if (!file.OldBytes.empty()) {
         system_.Remove(file.OldBytes);
       }
       file.Stage = Pending::State::Done;
-    }
+      return true;
+    });
     if (writtenTo != nullptr) {
       writtenTo->clear();
       for (const Pending& file : pending_) {
@@ -132,6 +249,7 @@ class FileSetWriter {
  private:
   FileResult ResolveAll() {
     std::set<std::string> targets;
+    std::map<fs::path, std::size_t> folderIndex;
     pending_.reserve(files_.size());
     for (const FileToWrite& file : files_) {
       Pending entry;
@@ -149,7 +267,11 @@ class FileSetWriter {
       if (!targets.insert(entry.Where.SameFileKey).second) {
         return FileResult::Refusal(file.Path, "is written twice in one go");
       }
-      folders_.insert(entry.Where.Folder);
+      const auto [known, added] = folderIndex.try_emplace(entry.Where.Folder, folders_.size());
+      if (added) {
+        folders_.push_back({entry.Where.Folder, {}});
+      }
+      folders_[known->second].Files.push_back(pending_.size());
       pending_.push_back(std::move(entry));
     }
     return FileResult::Success();
@@ -180,13 +302,13 @@ class FileSetWriter {
     return failed == results.end() ? FileResult::Success() : *failed;
   }
 
-  FileResult WriteTemporary(Pending& file) {
+  FileResult CreateTemporary(Pending& file) {
     const std::string& shown = file.File->Path;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       file.Temporary.Path = file.Where.Folder / NewTemporaryName();
       FileResult created = system_.CreateTemporary(file.Where, file.Temporary, shown);
       if (created) {
-        return system_.Write(file.Temporary, file.File->Bytes, shown);
+        return created;
       }
       file.Temporary.Path.clear();
       if (created.Error() != EEXIST) {
@@ -261,7 +383,7 @@ class FileSetWriter {
   std::span<const FileToWrite> files_;
   FileSetSystem& system_;
   std::vector<Pending> pending_;
-  std::set<fs::path> folders_;
+  std::vector<SetFolder> folders_;  // in the order the set first names them
   std::map<std::pair<const std::string*, std::size_t>, std::vector<fs::path>> linkFolders_;
 };
 

@@ -97,8 +97,9 @@ class FileSetSystem {
  public:
   virtual ~FileSetSystem() = default;
 
-  // Whether the steps of different files (CreateTemporary, Write, StartWriteBack, FlushAndClose)
-  // may be called from several threads at once.
+  // Whether the steps of different files (CreateTemporary, Write, StartWriteBack, FlushAndClose,
+  // Replace, PlaceNew, Remove) and of different folders (RemoveStaleTemporaries, FlushFolder) may
+  // be called from several threads at once.
   virtual bool StepsMayRunTogether() const { return false; }
 
   // The final path of a folder, links resolved; none when it cannot be told.

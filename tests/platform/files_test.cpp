@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -446,9 +447,9 @@ class OneStepFails final : public FileSetSystem {
     return FileResult::SystemError(shown, ENOSPC);
   }
   void Placed(const Destination& destination) {
-    ++placed_;
+    const int placed = ++placed_;
     if (AfterPlacing) {
-      AfterPlacing(placed_, destination);
+      AfterPlacing(placed, destination);
     }
   }
 
@@ -456,19 +457,26 @@ class OneStepFails final : public FileSetSystem {
   Step step_;
   int time_;
   int seen_ = 0;
-  int placed_ = 0;
+  std::atomic<int> placed_ = 0;  // files are placed side by side with paths_
   std::set<std::string> paths_;
 };
 
-// A set large enough to be written on several threads: whichever files fail, the first of them in
-// the set's order is told, and nothing of the set is left behind.
+// A set large enough to be written on several threads, in two folders, one file a replacement:
+// whichever files fail, at whichever step, the first of them in the set's order is told, and
+// nothing of the set is left behind.
 TEST_F(FileSetFailure, AFailureAmongManyFilesWrittenTogetherIsTheFirstInTheSetsOrder) {
   using Step = OneStepFails::Step;
+  const std::string sources = folder_ / "src";
+  fs::create_directory(fs::path(sources));
   std::vector<std::string> names;
   std::vector<FileToWrite> files;
   constexpr int kFiles = 200;
+  constexpr int kReplaced = 100;
   for (int number = 0; number < kFiles; ++number) {
-    names.push_back(folder_ / ("logic" + std::to_string(number) + ".txt"));
+    const std::string name = "logic" + std::to_string(number) + ".txt";
+    names.push_back(number == kReplaced ? folder_ / "logic.005"
+                    : number % 2 == 0   ? folder_ / name
+                                        : sources + "/" + name);
   }
   for (const std::string& name : names) {
     files.push_back({name, "source"});
@@ -478,8 +486,9 @@ TEST_F(FileSetFailure, AFailureAmongManyFilesWrittenTogetherIsTheFirstInTheSetsO
     std::set<int> failing;
   };
   const std::vector<Case> cases = {
-      {Step::Create, {150, 40, 199}}, {Step::Write, {0}},     {Step::Write, {120, 121}},
-      {Step::Flush, {199}},           {Step::Flush, {90, 7}},
+      {Step::Create, {150, 40, 199}}, {Step::Write, {0}},           {Step::Write, {120, 121}},
+      {Step::Flush, {199}},           {Step::Flush, {90, 7}},       {Step::PlaceNew, {199}},
+      {Step::PlaceNew, {171, 33}},    {Step::Replace, {kReplaced}},
   };
   for (const Case& c : cases) {
     std::set<std::string> paths;
@@ -491,7 +500,8 @@ TEST_F(FileSetFailure, AFailureAmongManyFilesWrittenTogetherIsTheFirstInTheSetsO
     EXPECT_EQ(result.Describe(),
               names[static_cast<std::size_t>(*c.failing.begin())] + ": No space left on device")
         << static_cast<int>(c.step);
-    ExpectNothingChanged();
+    ExpectNothingChanged({"src"});
+    EXPECT_TRUE(Entries(sources).empty()) << static_cast<int>(c.step);
   }
   OneStepFails none(Step::Create, std::set<std::string>{folder_ / "not in the set"});
   ASSERT_TRUE(WriteFileSet(files, none));

@@ -105,7 +105,8 @@ int Descriptor(const TemporaryFile& file) {
 
 class PosixFileSetSystem final : public FileSetSystem {
  public:
-  // Each step works on its own file's descriptor and names; the credentials are read once, safely.
+  // Each step works on its own file's descriptor and names, or its own folder; the credentials are
+  // read once, safely.
   bool StepsMayRunTogether() const override { return true; }
 
   std::optional<fs::path> FinalFolderPath(const std::string& folder) override {
