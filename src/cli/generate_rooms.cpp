@@ -68,6 +68,8 @@ std::string NoFolderReason(const std::string& path) {
 // Rooms a thread takes at the least: fewer rooms are read on the calling thread alone, as one room
 // takes about as long as starting a thread and giving it its first memory.
 constexpr std::size_t kRoomsPerThread = 16;
+// Paths a thread looks at, at the least: a look is one or two system calls.
+constexpr std::size_t kLooksPerThread = 64;
 
 // The outputs built for one room, or the exception that ended the building.
 struct RoomOutputs {
@@ -234,6 +236,7 @@ class Generator {
     guardedFolders_ = {gameFolder, sourceFolder_};
     if (request_.GameFolder) {
       gameFolderLooker_ = std::make_unique<platform::DestinationLooker>(guardedFolders_);
+      LookAtGameOutputs(gameFolder);
     }
     std::map<int, std::string> addedBy;
     // In the rooms' order, so that problems and the set of files come out as a serial run gives
@@ -374,6 +377,38 @@ class Generator {
   }
 
  private:
+  // The game folder's outputs are looked at side by side before they are planned in the rooms'
+  // order: hundreds of looks one after another are a good part of a run. A path planned later
+  // that is not among them (or one planned twice) is looked at then.
+  void LookAtGameOutputs(const std::string& gameFolder) {
+    std::vector<std::string> paths;
+    for (const std::unique_ptr<RoomReading>& slot : readings_) {
+      const RoomReading& reading = *slot;
+      const RoomOutputs& outputs = reading.Outputs;
+      if (!reading.Prepared || outputs.Failure) {
+        continue;
+      }
+      const roomfile::PreparedRoom& room = *reading.Prepared;
+      const int number = room.Room.Logic.LogicNumber;
+      if (outputs.Compiled && outputs.Compiled->Refused()) {
+        continue;
+      }
+      if (outputs.Compiled && IsOn(room.Options.GenerateCompiledCode)) {
+        paths.push_back(CompiledLogicFileName(gameFolder, number));
+      }
+      if (outputs.Source && !outputs.Source->Refused() && WantsSourceFile(room.Options)) {
+        paths.push_back(LogicSourcePath(gameFolder, number));
+      }
+    }
+    std::vector<platform::DestinationLook> looks(paths.size());
+    platform::ForEachIndexInParallel(
+        paths.size(), request_.Threads, kLooksPerThread,
+        [&](std::size_t index) { looks[index] = gameFolderLooker_->Look(paths[index]); });
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+      lookedAt_.emplace(std::move(paths[index]), std::move(looks[index]));
+    }
+  }
+
   bool WantsSourceFile(const GeneratorOptions& options) const {
     return request_.GameFolder.has_value() && IsOn(options.GenerateSource) &&
            IsOn(options.WriteToFile);
@@ -449,8 +484,13 @@ class Generator {
       return;
     }
     // One look at each output's path: the checks go by it, and so does the write.
-    platform::DestinationLook look =
-        inGameFolder ? gameFolderLooker_->Look(path) : plainLooker_.Look(path);
+    platform::DestinationLook look;
+    if (const auto looked = lookedAt_.find(path); inGameFolder && looked != lookedAt_.end()) {
+      look = std::move(looked->second);
+      lookedAt_.erase(looked);
+    } else {
+      look = inGameFolder ? gameFolderLooker_->Look(path) : plainLooker_.Look(path);
+    }
     switch (look.What()) {
       case platform::DestinationLook::Found::NotAFile:
         problems.push_back(path + ": exists and is not a file");
@@ -493,6 +533,7 @@ class Generator {
   std::string sourceFolder_;
   std::vector<std::string> guardedFolders_;
   std::unique_ptr<platform::DestinationLooker> gameFolderLooker_;
+  std::map<std::string, platform::DestinationLook> lookedAt_;  // by path, until planned
   platform::DestinationLooker plainLooker_;
   std::vector<platform::FolderLock> locks_;
   bool needsSourceFolder_ = false;
