@@ -674,6 +674,37 @@ TEST_F(ManyRoomsTest, ProblemsOfSeveralBadRoomsAreToldInTheRoomsOrder) {
   }
 }
 
+// The outputs are looked at side by side; what they are found to be is told in the rooms' order,
+// as one thread tells it.
+TEST_F(ManyRoomsTest, ProblemsWithManyOutputsAreToldInTheRoomsOrder) {
+  const std::string game = folder_ / "game";
+  ASSERT_TRUE(platform::CreateFolder(game));
+  GenerateRequest request;
+  for (int index = 0; index < kRooms; ++index) {
+    if (index % 8 != 3 && index % 8 != 6) {
+      request.RoomFiles.push_back(SetRoom(index));
+    }
+  }
+  request.GameFolder = game;
+  ASSERT_EQ(Generate(request).status, kExitSuccess);
+  std::vector<std::string> told;
+  for (const std::size_t threads : {std::size_t{1}, std::size_t{0}}) {
+    request.Threads = threads;
+    const RunResult run = Generate(request);
+    EXPECT_EQ(run.status, kExitBadInput);
+    told.push_back(run.errors);
+  }
+  EXPECT_EQ(told[1], told[0]);
+  const std::string inGame = game + platform::kPathSeparator;
+  EXPECT_NE(told[0].find("quillet-gen: " + inGame +
+                         "logic.001: already exists (use --force to replace it)\nquillet-gen: " +
+                         inGame + "src" + platform::kPathSeparator +
+                         "logic1.txt: already exists (use --force to replace it)\nquillet-gen: " +
+                         inGame + "logic.002: already exists"),
+            std::string::npos)
+      << told[0];
+}
+
 TEST_F(GenerateRoomsTest, CheckWritesNothing) {
   GenerateRequest request;
   request.RoomFiles = {forestPath_};
