@@ -190,7 +190,7 @@ bool RoomFileCommands::Open(Window& mainWindow, const std::string& path) {
   }
   RememberSettingsInForce();
   state_.Options = prepared.Options;
-  state_.Names.CopyNamesFrom(prepared.Names);
+  state_.Names.CopyNamesFrom(prepared.Names());
   ShowRoom(mainWindow, state_, prepared.Room);
   Opened(mainWindow, path);
   return true;

@@ -430,7 +430,7 @@ class Generator {
       }
     }
     if (wantsSource) {
-      outputs.Source = BuildBoundedLogicSource(room.Room, options, room.Names);
+      outputs.Source = BuildBoundedLogicSource(room.Room, options, room.Names());
     }
   }
 
@@ -455,9 +455,8 @@ class Generator {
     }
     // A room that sets no define name of its own writes with the run's table: one table for all
     // of them, whose confusable names are found once.
-    const DefineNameTable* namesInForce = file.DefineNames.empty() ? &names : &room.Names;
     check = checks::RoomToCheck{room.FileName, room.Room, std::move(file.KeyLines),
-                                IsOn(room.Options.UseDefineNames) ? namesInForce : nullptr,
+                                IsOn(room.Options.UseDefineNames) ? &room.Names() : nullptr,
                                 std::move(file.DefineNames)};
   }
 

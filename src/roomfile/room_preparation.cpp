@@ -94,6 +94,17 @@ void PrepareTitle(DescriptionText& title, std::int32_t policy, Reporter& report)
 
 }  // namespace
 
+const DefineNameTable& PreparedRoom::Names() const {
+  if (OwnNames) {
+    return *OwnNames;
+  }
+  if (GivenNames != nullptr) {
+    return *GivenNames;
+  }
+  static const DefineNameTable customary;  // a room not prepared yet has the customary names
+  return customary;
+}
+
 bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
                  const DefineNameTable& names, PreparedRoom& prepared,
                  std::vector<std::string>& errors) {
@@ -105,9 +116,14 @@ bool PrepareRoom(const RoomFile& file, const GeneratorOptions& options,
   for (const OptionOverride& option : file.Options) {
     prepared.Options.*option.Field->Field = option.Value;
   }
-  prepared.Names.CopyNamesFrom(names);
-  for (const DefineNameOverride& name : file.DefineNames) {
-    prepared.Names.SetName(name.Type, name.Number, name.Name);
+  prepared.GivenNames = &names;
+  prepared.OwnNames.reset();
+  if (!file.DefineNames.empty()) {
+    DefineNameTable& own = prepared.OwnNames.emplace();
+    own.CopyNamesFrom(names);
+    for (const DefineNameOverride& name : file.DefineNames) {
+      own.SetName(name.Type, name.Number, name.Name);
+    }
   }
 
   RoomDescription& room = prepared.Room;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   roomfile::PreparedRoom prepared;
-  if (!roomfile::PrepareRoom(file, GeneratorOptions(), DefineNameTable(), prepared, errors)) {
+  const DefineNameTable names;
+  if (!roomfile::PrepareRoom(file, GeneratorOptions(), names, prepared, errors)) {
     return 0;
   }
   const RoomDescription& room = prepared.Room;

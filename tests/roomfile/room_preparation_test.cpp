@@ -19,7 +19,8 @@ Outcome Prepare(const std::string& text, const GeneratorOptions& options = Gener
   EXPECT_TRUE(ParseRoomFile("LogicNumber = 5\n" + text, "room.toml", file, errors))
       << errors.front();
   Outcome outcome;
-  outcome.ok = PrepareRoom(file, options, DefineNameTable(), outcome.room, outcome.errors);
+  static const DefineNameTable kCustomary;  // outlives every prepared room
+  outcome.ok = PrepareRoom(file, options, kCustomary, outcome.room, outcome.errors);
   return outcome;
 }
 
@@ -32,8 +33,33 @@ TEST(RoomPreparation, FileOptionsAndNamesOverrideThoseInForce) {
   ASSERT_TRUE(outcome.ok);
   EXPECT_EQ(outcome.room.Options.IndenterCount, 3);
   EXPECT_EQ(outcome.room.Options.TabsOrSpaces, 1);
-  EXPECT_EQ(outcome.room.Names.ObjectName(0), "hero");
-  EXPECT_EQ(outcome.room.Names.VariableName(0), "room_no");
+  EXPECT_EQ(outcome.room.Names().ObjectName(0), "hero");
+  EXPECT_EQ(outcome.room.Names().VariableName(0), "room_no");
+}
+
+// A room file that sets no define name writes with the names it was given, the table itself; one
+// that sets some has its own table, the given names under the file's.
+TEST(RoomPreparation, OnlyARoomWithNamesOfItsOwnHasATableOfItsOwn) {
+  DefineNameTable given;
+  given.SetVariableName(0, "here");
+  std::vector<std::string> errors;
+  RoomFile plain;
+  ASSERT_TRUE(ParseRoomFile("LogicNumber = 5\n", "plain.toml", plain, errors));
+  RoomFile named;
+  ASSERT_TRUE(ParseRoomFile("LogicNumber = 6\n[DefineNames.Flags]\n2 = 'typed'\n", "named.toml",
+                            named, errors));
+  PreparedRoom plainRoom;
+  PreparedRoom namedRoom;
+  ASSERT_TRUE(PrepareRoom(plain, GeneratorOptions(), given, plainRoom, errors));
+  ASSERT_TRUE(PrepareRoom(named, GeneratorOptions(), given, namedRoom, errors));
+  EXPECT_EQ(&plainRoom.Names(), &given);
+  EXPECT_NE(&namedRoom.Names(), &given);
+  EXPECT_EQ(namedRoom.Names().VariableName(0), "here");
+  EXPECT_EQ(namedRoom.Names().FlagName(2), "typed");
+  EXPECT_EQ(given.FlagName(2), DefineNameTable().FlagName(2));
+  // Prepared again without names of its own, a room lets its own table go.
+  ASSERT_TRUE(PrepareRoom(plain, GeneratorOptions(), given, namedRoom, errors));
+  EXPECT_EQ(&namedRoom.Names(), &given);
 }
 
 struct QuoteCase {
