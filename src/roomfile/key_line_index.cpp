@@ -20,7 +20,8 @@ void KeyLineIndex::Add(std::string_view table, std::string_view key, std::int64_
     names_.append(table).push_back('.');
   }
   names_.append(key);
-  entries_.push_back({offset, names_.size() - offset, line});
+  entries_.push_back({static_cast<std::uint32_t>(offset),
+                      static_cast<std::uint32_t>(names_.size() - offset), line});
 }
 
 std::optional<std::int64_t> KeyLineIndex::Find(std::string_view name) const {

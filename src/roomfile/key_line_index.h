@@ -21,9 +21,11 @@ class KeyLineIndex {
   bool Empty() const { return entries_.empty(); }
 
  private:
+  // Places in the names of one room file, whose bounded size keeps them far below 4 GiB; a run of
+  // thousands of rooms keeps one of these a key.
   struct Entry {
-    std::size_t Offset;
-    std::size_t Length;
+    std::uint32_t Offset;
+    std::uint32_t Length;
     std::int64_t Line;
   };
   std::string names_;
