@@ -65,39 +65,59 @@ class RoomReport {
   std::vector<Finding>& findings_;
 };
 
-// One place ego is put: the key it comes from and whether it is the game's start position.
+// One place ego is put: an ego position (by its index), the any-other-room position, or the
+// game's start position. Its key and its words are made only for a finding: most places have
+// none, and a run may check thousands of rooms.
 struct EgoPlace {
-  std::string Key;
+  enum class Kind { Position, AnyOther, Start } Of;
+  std::size_t Index;  // of a Position
+  int FromRoom;       // of a Position
   int X;
   int Y;
-  std::string What;
 };
 
 std::vector<EgoPlace> EgoPlaces(const RoomDescription& room) {
   std::vector<EgoPlace> places;
   const EgoPositionList& list = room.EgoPositions;
+  places.reserve(static_cast<std::size_t>(list.GetCount()) + 2);
   for (std::int32_t index = 0; index < list.GetCount(); ++index) {
     const EgoPositionItem item = list.GetAt(index);
-    places.push_back({EgoKey(static_cast<std::size_t>(index)), item.PosX, item.PosY,
-                      "ego's position coming from " + RoomName(item.FromRoom)});
+    places.push_back({EgoPlace::Kind::Position, static_cast<std::size_t>(index), item.FromRoom,
+                      item.PosX, item.PosY});
   }
   if (const auto any = list.GetAnyOther()) {
-    places.push_back(
-        {"AnyOtherRoom", any->PosX, any->PosY, "ego's position coming from any other room"});
+    places.push_back({EgoPlace::Kind::AnyOther, 0, kNone, any->PosX, any->PosY});
   }
   const FirstRoomControls& start = room.FirstRoomSetup;
   if (IsOn(room.Logic.FirstRoom) && start.StartX != kNone && start.StartY != kNone) {
-    places.push_back({"FirstRoomControls", start.StartX, start.StartY,
-                      "ego's start position in the game's first room"});
+    places.push_back({EgoPlace::Kind::Start, 0, kNone, start.StartX, start.StartY});
   }
   return places;
 }
 
-std::string PlaceKey(const EgoPlace& place, std::string_view coordinate) {
-  if (place.Key == "FirstRoomControls") {
-    return place.Key + (coordinate == "x" ? ".StartX" : ".StartY");
+std::string PlaceWhat(const EgoPlace& place) {
+  switch (place.Of) {
+    case EgoPlace::Kind::Position:
+      return "ego's position coming from " + RoomName(place.FromRoom);
+    case EgoPlace::Kind::AnyOther:
+      return "ego's position coming from any other room";
+    case EgoPlace::Kind::Start:
+      break;
   }
-  return place.Key + (coordinate == "x" ? ".PosX" : ".PosY");
+  return "ego's start position in the game's first room";
+}
+
+std::string PlaceKey(const EgoPlace& place, std::string_view coordinate) {
+  const bool x = coordinate == "x";
+  switch (place.Of) {
+    case EgoPlace::Kind::Position:
+      return EgoKey(place.Index) + (x ? ".PosX" : ".PosY");
+    case EgoPlace::Kind::AnyOther:
+      return std::string("AnyOtherRoom") + (x ? ".PosX" : ".PosY");
+    case EgoPlace::Kind::Start:
+      break;
+  }
+  return std::string("FirstRoomControls") + (x ? ".StartX" : ".StartY");
 }
 
 void CheckScreen(const RoomToCheck& checked, RoomReport& report) {
@@ -113,20 +133,24 @@ void CheckScreen(const RoomToCheck& checked, RoomReport& report) {
                                 std::to_string(kHighestUsualHorizon) + ")");
   }
   for (const EgoPlace& place : EgoPlaces(room)) {
-    std::string at = "(";
-    at.append(std::to_string(place.X)).append(", ").append(std::to_string(place.Y)).append(")");
-    if (place.X >= kScreenWidth) {
-      report.Warn(PlaceKey(place, "x"), place.What + " " + at + " is off AGI's screen: x runs " +
-                                            "from 0 to " + std::to_string(kScreenWidth - 1));
+    const bool offX = place.X >= kScreenWidth;
+    const bool offY = place.Y >= kScreenHeight;
+    if (!offX && !offY && place.Y > horizon) {
+      continue;
     }
-    if (place.Y >= kScreenHeight) {
-      report.Warn(PlaceKey(place, "y"), place.What + " " + at + " is off AGI's screen: y runs " +
-                                            "from 0 to " + std::to_string(kScreenHeight - 1));
+    std::string at = PlaceWhat(place) + " (";
+    at.append(std::to_string(place.X)).append(", ").append(std::to_string(place.Y)).append(")");
+    if (offX) {
+      report.Warn(PlaceKey(place, "x"), at + " is off AGI's screen: x runs " + "from 0 to " +
+                                            std::to_string(kScreenWidth - 1));
+    }
+    if (offY) {
+      report.Warn(PlaceKey(place, "y"), at + " is off AGI's screen: y runs " + "from 0 to " +
+                                            std::to_string(kScreenHeight - 1));
     } else if (place.Y <= horizon) {
       report.Warn(PlaceKey(place, "y"),
-                  place.What + " " + at + " is on or above the horizon at y " +
-                      std::to_string(horizon) + ": the interpreter moves ego down to y " +
-                      std::to_string(horizon + 1));
+                  at + " is on or above the horizon at y " + std::to_string(horizon) +
+                      ": the interpreter moves ego down to y " + std::to_string(horizon + 1));
     }
   }
 }

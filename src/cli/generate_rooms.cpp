@@ -1,5 +1,6 @@
 #include "cli/generate_rooms.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <exception>
@@ -68,6 +69,8 @@ std::string NoFolderReason(const std::string& path) {
 // Rooms a thread takes at the least: fewer rooms are read on the calling thread alone, as one room
 // takes about as long as starting a thread and giving it its first memory.
 constexpr std::size_t kRoomsPerThread = 16;
+// Findings told in one block: a block's lines are made on one thread.
+constexpr std::size_t kFindingsPerBlock = 512;
 // Paths a thread looks at, at the least: a look is one or two system calls.
 constexpr std::size_t kLooksPerThread = 64;
 
@@ -172,14 +175,29 @@ class Generator {
     const std::vector<checks::Finding> findings =
         checks::CheckRooms(checked, game ? &*game : nullptr, allRoomsRead, request_.Threads);
     // One write for them all: the error stream is unbuffered, and a run of many rooms may have
-    // thousands of findings.
+    // thousands of findings, whose lines are made in blocks side by side and joined in order.
+    const std::size_t blocks = (findings.size() + kFindingsPerBlock - 1) / kFindingsPerBlock;
+    std::vector<std::string> lines(blocks);
+    platform::ForEachIndexInParallel(blocks, request_.Threads, 1, [&](std::size_t block) {
+      const std::size_t end = std::min(findings.size(), (block + 1) * kFindingsPerBlock);
+      for (std::size_t index = block * kFindingsPerBlock; index < end; ++index) {
+        const checks::Finding& finding = findings[index];
+        const bool warning = finding.Level == checks::Severity::Warning;
+        lines[block]
+            .append("quillet-gen: ")
+            .append(warning ? (request_.Strict ? "" : "warning: ") : "note: ")
+            .append(checks::FindingText(finding))
+            .push_back('\n');
+      }
+    });
     std::string text;
-    for (const checks::Finding& finding : findings) {
-      const bool warning = finding.Level == checks::Severity::Warning;
-      text.append("quillet-gen: ")
-          .append(warning ? (request_.Strict ? "" : "warning: ") : "note: ")
-          .append(checks::FindingText(finding))
-          .push_back('\n');
+    std::size_t size = 0;
+    for (const std::string& block : lines) {
+      size += block.size();
+    }
+    text.reserve(size);
+    for (const std::string& block : lines) {
+      text += block;
     }
     errors_ << text;
     return !(request_.Strict && checks::HasWarnings(findings));

@@ -705,6 +705,30 @@ TEST_F(ManyRoomsTest, ProblemsWithManyOutputsAreToldInTheRoomsOrder) {
       << told[0];
 }
 
+// A check of hundreds of rooms, most of them told of more than once, tells what one thread tells,
+// line for line.
+TEST_F(ManyRoomsTest, TheChecksOfHundredsOfRoomsAreToldAsOneThreadTellsThem) {
+  GenerateRequest request;
+  for (int index = 0; index < 600; ++index) {
+    request.RoomFiles.push_back(
+        Room("many" + std::to_string(index) + ".toml",
+             "LogicNumber = " + std::to_string(index % 200 + 1) +
+                 "\nHorizonY = " + std::to_string(index % 30) +
+                 "\n[EdgeControls.left]\nGotoRoom = " + std::to_string((index + 3) % 200 + 1) +
+                 "\n[AnyOtherRoom]\nPosX = 10\nPosY = " + std::to_string(index % 25) + "\n"));
+  }
+  request.CheckOnly = true;
+  std::vector<std::string> told;
+  for (const std::size_t threads : {std::size_t{1}, std::size_t{0}}) {
+    request.Threads = threads;
+    const RunResult run = Generate(request);
+    EXPECT_EQ(run.status, kExitSuccess);
+    told.push_back(run.errors);
+  }
+  EXPECT_GT(std::count(told[0].begin(), told[0].end(), '\n'), 1000);
+  EXPECT_EQ(told[1], told[0]);
+}
+
 TEST_F(GenerateRoomsTest, CheckWritesNothing) {
   GenerateRequest request;
   request.RoomFiles = {forestPath_};
