@@ -19,10 +19,6 @@ icon=$3
 installer=${4:-}
 golden=$here/../golden/forest-path
 failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 scratch=$(mktemp -d)
 trap 'wine_session_end; rm -rf "$scratch"' EXIT
 

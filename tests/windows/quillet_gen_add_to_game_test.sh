@@ -10,15 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine_session.sh"
 gen=$1
 golden=$2
-trap 'wine_session_end' EXIT
-wine_session_start "$QUILLET_WINE_TEMPLATE" || exit 1
-scratch=$WINE_SESSION_DIR/scratch
-mkdir "$scratch"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+wine_test_start
 
 room=$golden/forest-path/room.toml
 logic=$golden/forest-path/logic.005

@@ -10,15 +10,7 @@ source "$here/wine_session.sh"
 exe=$1
 room=$2
 golden=$(dirname "$room")
-trap 'wine_session_end' EXIT
-wine_session_start "$QUILLET_WINE_TEMPLATE" || exit 1
-scratch=$WINE_SESSION_DIR/scratch
-mkdir "$scratch"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+wine_test_start
 
 # gen EXPECTED-STATUS WHAT ARGUMENT...: runs quillet-gen.exe, output in scratch/out and scratch/err.
 gen() {

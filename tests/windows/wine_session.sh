@@ -10,6 +10,9 @@
 #                            run a Windows program in the session and return its exit code
 #                            (124 when it had to be stopped after SECONDS)
 #   wine_session_end         stop the session's Wine server and Xvfb, remove its files
+#   wine_test_start          for a test script: a session from $QUILLET_WINE_TEMPLATE, ended when
+#                            the script exits, with an empty folder $scratch in it, and `fail
+#                            TEXT` to tell a failure and count it in $failures
 #
 # Each session works only on what it made itself: its own prefix, server and display.
 
@@ -134,4 +137,17 @@ wine_session_end() {
     rm -rf "$WINE_SESSION_DIR"
     WINE_SESSION_DIR=
   fi
+}
+
+wine_test_start() {
+  trap 'wine_session_end' EXIT
+  wine_session_start "$QUILLET_WINE_TEMPLATE" || exit 1
+  scratch=$WINE_SESSION_DIR/scratch
+  mkdir "$scratch"
+  failures=0
+}
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
 }
