@@ -83,6 +83,13 @@ class GenerateRoomsTest : public ::testing::Test {
     forestPath_ = folder_ / "forest-path.toml";
     WriteFileBytes(forestPath_, GoldenBytes("forest-path/room.toml"));
   }
+  // The forest path room into the game folder `game`.
+  GenerateRequest ForestPathInto(const std::string& game) const {
+    GenerateRequest request;
+    request.RoomFiles = {forestPath_};
+    request.GameFolder = game;
+    return request;
+  }
   std::string Room(const std::string& name, const std::string& text) {
     const std::string path = folder_ / name;
     WriteFileBytes(path, text);
@@ -137,9 +144,7 @@ TEST_F(GenerateRoomsTest, GameFolderGetsBothFilesAndItsSrcFolder) {
 TEST_F(GenerateRoomsTest, OptionsInForceDecideTheGameFolderOutputs) {
   const std::string game = folder_ / "game";
   ASSERT_TRUE(platform::CreateFolder(game));
-  GenerateRequest request;
-  request.RoomFiles = {forestPath_};
-  request.GameFolder = game;
+  GenerateRequest request = ForestPathInto(game);
   GeneratorOptions noSourceFile;
   noSourceFile.WriteToFile = 0;
   ASSERT_EQ(Generate(request, noSourceFile).status, kExitSuccess);
@@ -212,9 +217,7 @@ TEST_F(GenerateRoomsTest, ASrcThatIsNoFolderIsToldForWhatItIs) {
     } else {
       std::filesystem::create_symlink(kind.Name == "loop" ? src : game + "/nowhere", src);
     }
-    GenerateRequest request;
-    request.RoomFiles = {forestPath_};
-    request.GameFolder = game;
+    GenerateRequest request = ForestPathInto(game);
     const RunResult run = Generate(request);
     EXPECT_EQ(run.status, kExitBadInput);
     EXPECT_EQ(WithoutChecks(run.errors), "quillet-gen: " + src + ": " + kind.Reason + "\n");
@@ -359,9 +362,7 @@ TEST_F(GenerateRoomsTest, ALinkInTheGameFolderThatLeadsOutOfItIsRefused) {
   if (linkError) {
     GTEST_SKIP() << "no symbolic links here: " << linkError.message();
   }
-  GenerateRequest request;
-  request.RoomFiles = {forestPath_};
-  request.GameFolder = game;
+  GenerateRequest request = ForestPathInto(game);
   request.Force = true;
   const RunResult run = Generate(request);
   EXPECT_EQ(run.status, kExitBadInput);
@@ -397,9 +398,7 @@ TEST_F(GenerateRoomsTest, AFileTheUserMadeReadOnlyIsRefusedWithTheReason) {
                                    std::filesystem::perms::group_write |
                                    std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
-  GenerateRequest request;
-  request.RoomFiles = {forestPath_};
-  request.GameFolder = game;
+  GenerateRequest request = ForestPathInto(game);
   request.Force = true;
   const RunResult run = Generate(request);
   EXPECT_EQ(run.status, kExitBadInput);
@@ -414,9 +413,7 @@ TEST_F(GenerateRoomsTest, AFileTheUserMadeReadOnlyIsRefusedWithTheReason) {
 TEST_F(GenerateRoomsTest, AFolderAnotherRunWritesIsWaitedForAndToldAfterTheWait) {
   const std::string game = folder_ / "game";
   ASSERT_TRUE(platform::CreateFolder(game));
-  GenerateRequest request;
-  request.RoomFiles = {forestPath_};
-  request.GameFolder = game;
+  GenerateRequest request = ForestPathInto(game);
   request.LockWait = std::chrono::milliseconds(1000);
   // The other run holds the folder on a thread of its own, as another process would.
   std::promise<void> locked;
@@ -470,9 +467,7 @@ TEST_F(GenerateRoomsTest, AnOutputNameOf250BytesCanBeWritten) {
 TEST_F(GenerateRoomsTest, VerboseListsWhatWasWritten) {
   const std::string game = folder_ / "game";
   ASSERT_TRUE(platform::CreateFolder(game));
-  GenerateRequest request;
-  request.RoomFiles = {forestPath_};
-  request.GameFolder = game;
+  GenerateRequest request = ForestPathInto(game);
   request.Verbose = true;
   const RunResult run = Generate(request);
   ASSERT_EQ(run.status, kExitSuccess) << run.errors;
