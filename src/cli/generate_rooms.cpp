@@ -40,6 +40,12 @@ struct PlannedOutput {
   platform::DestinationLook Look;  // what is there, from the one look the run takes
 };
 
+// One step of planning the outputs, in the rooms' order: a problem to tell, or an output to plan.
+struct PlanStep {
+  std::string Problem;
+  std::optional<PlannedOutput> Output;
+};
+
 // The folder a named output goes into ("." for a bare name).
 std::string FolderOf(const std::string& path) {
   const std::size_t separator = path.rfind(platform::kPathSeparator);
@@ -254,11 +260,17 @@ class Generator {
     guardedFolders_ = {gameFolder, sourceFolder_};
     if (request_.GameFolder) {
       gameFolderLooker_ = std::make_unique<platform::DestinationLooker>(guardedFolders_);
-      LookAtGameOutputs(gameFolder);
     }
     std::map<int, std::string> addedBy;
-    // In the rooms' order, so that problems and the set of files come out as a serial run gives
-    // them.
+    // What the rooms ask for, in their order: problems, and outputs to be looked at. The outputs
+    // are looked at side by side (hundreds of looks one after another are a good part of a run),
+    // then everything is told and planned in that order, as a serial run gives it.
+    std::vector<PlanStep> steps;
+    const auto problem = [&](std::string text) { steps.push_back({std::move(text), {}}); };
+    const auto output = [&](const std::string& path, const std::string& bytes,
+                            const std::string& roomFile, bool inGameFolder = false) {
+      steps.push_back({{}, PlannedOutput{path, bytes, roomFile, inGameFolder, {}}});
+    };
     for (const std::unique_ptr<RoomReading>& slot : readings_) {
       RoomReading& reading = *slot;
       if (!reading.Prepared) {
@@ -271,23 +283,23 @@ class Generator {
       }
       if (outputs.Compiled) {
         if (outputs.Compiled->Refused()) {
-          problems.push_back(room.FileName + ": " + std::string(outputs.Compiled->Refusal));
+          problem(room.FileName + ": " + std::string(outputs.Compiled->Refusal));
           continue;
         }
         std::string bytes(outputs.Compiled->Bytes.begin(), outputs.Compiled->Bytes.end());
         outputs.Compiled.reset();
         if (request_.CompiledOut) {
-          Plan(*request_.CompiledOut, bytes, room.FileName, problems);
+          output(*request_.CompiledOut, bytes, room.FileName);
         }
         if (request_.GameFolder && IsOn(room.Options.GenerateCompiledCode)) {
-          Plan(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes, room.FileName,
-               problems, true);
+          output(CompiledLogicFileName(gameFolder, room.Room.Logic.LogicNumber), bytes,
+                 room.FileName, true);
         }
         if (request_.AddToGame) {
           const int number = room.Room.Logic.LogicNumber;
           if (const auto [earlier, added] = addedBy.emplace(number, room.FileName); !added) {
-            problems.push_back(room.FileName + ": logic " + std::to_string(number) +
-                               " would also be added to the game for " + earlier->second);
+            problem(room.FileName + ": logic " + std::to_string(number) +
+                    " would also be added to the game for " + earlier->second);
           } else {
             logicsToAdd_.push_back({number, bytes});
           }
@@ -295,22 +307,36 @@ class Generator {
       }
       if (outputs.Source) {
         if (outputs.Source->Refused()) {
-          problems.push_back(room.FileName + ": " + std::string(outputs.Source->Refusal));
+          problem(room.FileName + ": " + std::string(outputs.Source->Refusal));
           continue;
         }
         const std::string& source = outputs.Source->Text;
         if (request_.SourceOut) {
-          Plan(*request_.SourceOut, source, room.FileName, problems);
+          output(*request_.SourceOut, source, room.FileName);
         }
         if (request_.SourceToStdout) {
           stdoutText_ = source;
         }
         if (WantsSourceFile(room.Options)) {
           needsSourceFolder_ = true;
-          Plan(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
-               problems, true);
+          output(LogicSourcePath(gameFolder, room.Room.Logic.LogicNumber), source, room.FileName,
+                 true);
         }
         outputs.Source.reset();
+      }
+    }
+    platform::ForEachIndexInParallel(
+        steps.size(), request_.Threads, kLooksPerThread, [&](std::size_t index) {
+          if (std::optional<PlannedOutput>& planned = steps[index].Output) {
+            planned->Look = planned->InGameFolder ? gameFolderLooker_->Look(planned->Path)
+                                                  : plainLooker_.Look(planned->Path);
+          }
+        });
+    for (PlanStep& step : steps) {
+      if (step.Output) {
+        Plan(std::move(*step.Output), problems);
+      } else {
+        problems.push_back(std::move(step.Problem));
       }
     }
     if (needsSourceFolder_ && platform::PathExists(sourceFolder_) &&
@@ -395,38 +421,6 @@ class Generator {
   }
 
  private:
-  // The game folder's outputs are looked at side by side before they are planned in the rooms'
-  // order: hundreds of looks one after another are a good part of a run. A path planned later
-  // that is not among them (or one planned twice) is looked at then.
-  void LookAtGameOutputs(const std::string& gameFolder) {
-    std::vector<std::string> paths;
-    for (const std::unique_ptr<RoomReading>& slot : readings_) {
-      const RoomReading& reading = *slot;
-      const RoomOutputs& outputs = reading.Outputs;
-      if (!reading.Prepared || outputs.Failure) {
-        continue;
-      }
-      const roomfile::PreparedRoom& room = *reading.Prepared;
-      const int number = room.Room.Logic.LogicNumber;
-      if (outputs.Compiled && outputs.Compiled->Refused()) {
-        continue;
-      }
-      if (outputs.Compiled && IsOn(room.Options.GenerateCompiledCode)) {
-        paths.push_back(CompiledLogicFileName(gameFolder, number));
-      }
-      if (outputs.Source && !outputs.Source->Refused() && WantsSourceFile(room.Options)) {
-        paths.push_back(LogicSourcePath(gameFolder, number));
-      }
-    }
-    std::vector<platform::DestinationLook> looks(paths.size());
-    platform::ForEachIndexInParallel(
-        paths.size(), request_.Threads, kLooksPerThread,
-        [&](std::size_t index) { looks[index] = gameFolderLooker_->Look(paths[index]); });
-    for (std::size_t index = 0; index < paths.size(); ++index) {
-      lookedAt_.emplace(std::move(paths[index]), std::move(looks[index]));
-    }
-  }
-
   bool WantsSourceFile(const GeneratorOptions& options) const {
     return request_.GameFolder.has_value() && IsOn(options.GenerateSource) &&
            IsOn(options.WriteToFile);
@@ -492,23 +486,17 @@ class Generator {
     return true;
   }
 
-  void Plan(const std::string& path, const std::string& bytes, const std::string& roomFile,
-            std::vector<std::string>& problems, bool inGameFolder = false) {
+  // An output, with the one look at its path that the checks and the write both go by, taken into
+  // the set or told of.
+  void Plan(PlannedOutput&& output, std::vector<std::string>& problems) {
+    const std::string& path = output.Path;
     const auto earlier = plannedPaths_.find(path);
     if (earlier != plannedPaths_.end()) {
-      problems.push_back(roomFile + ": " + path + " would also be written for " + earlier->second +
-                         " (the same logic number twice?)");
+      problems.push_back(output.RoomFile + ": " + path + " would also be written for " +
+                         earlier->second + " (the same logic number twice?)");
       return;
     }
-    // One look at each output's path: the checks go by it, and so does the write.
-    platform::DestinationLook look;
-    if (const auto looked = lookedAt_.find(path); inGameFolder && looked != lookedAt_.end()) {
-      look = std::move(looked->second);
-      lookedAt_.erase(looked);
-    } else {
-      look = inGameFolder ? gameFolderLooker_->Look(path) : plainLooker_.Look(path);
-    }
-    switch (look.What()) {
+    switch (output.Look.What()) {
       case platform::DestinationLook::Found::NotAFile:
         problems.push_back(path + ": exists and is not a file");
         return;
@@ -525,8 +513,8 @@ class Generator {
       case platform::DestinationLook::Found::Nothing:
         break;
     }
-    plannedPaths_.emplace(path, roomFile);
-    outputs_.push_back({path, bytes, roomFile, inGameFolder, std::move(look)});
+    plannedPaths_.emplace(path, output.RoomFile);
+    outputs_.push_back(std::move(output));
   }
 
   bool Report(const std::vector<std::string>& problems) {
@@ -550,7 +538,6 @@ class Generator {
   std::string sourceFolder_;
   std::vector<std::string> guardedFolders_;
   std::unique_ptr<platform::DestinationLooker> gameFolderLooker_;
-  std::map<std::string, platform::DestinationLook> lookedAt_;  // by path, until planned
   platform::DestinationLooker plainLooker_;
   std::vector<platform::FolderLock> locks_;
   bool needsSourceFolder_ = false;
